@@ -1,0 +1,92 @@
+#include "platform/core/log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+struct LogState {
+  std::mutex mutex;
+  bool echo = true;
+  std::vector<Log::Capture*> captures;
+};
+LogState& State() {
+  static LogState state;
+  return state;
+}
+}  // namespace
+
+void Log::Info(std::string_view text) {
+  Write(Level::Info, text);
+}
+void Log::Error(std::string_view text) {
+  Write(Level::Error, text);
+}
+
+void Log::Write(Level level, std::string_view text) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  if (s.echo) {
+    std::string line = level == Level::Info ? "I " : "E ";
+    line.append(text);
+    line.push_back('\n');
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fflush(stdout);
+  }
+  for (Capture* c : s.captures) c->lines_.push_back({level, std::string(text)});
+}
+
+void Log::SetEcho(bool echo) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.echo = echo;
+}
+
+Log::Capture::Capture() {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.captures.push_back(this);
+}
+
+Log::Capture::~Capture() {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  std::erase(s.captures, this);
+}
+
+std::vector<Log::Line> Log::Capture::lines() const {
+  std::lock_guard lock(State().mutex);
+  return lines_;
+}
+
+std::vector<std::string> Log::Capture::texts() const {
+  std::lock_guard lock(State().mutex);
+  std::vector<std::string> out;
+  for (const Line& l : lines_) out.push_back(l.text);
+  return out;
+}
+
+bool Log::Capture::Contains(std::string_view text) const {
+  return Count(text) > 0;
+}
+
+size_t Log::Capture::Count(std::string_view text) const {
+  std::lock_guard lock(State().mutex);
+  return static_cast<size_t>(
+      std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) { return l.text == text; }));
+}
+
+bool Log::Capture::HasErrors() const {
+  std::lock_guard lock(State().mutex);
+  return std::any_of(lines_.begin(), lines_.end(),
+                     [](const Line& l) { return l.level == Level::Error; });
+}
+
+void Log::Capture::Clear() {
+  std::lock_guard lock(State().mutex);
+  lines_.clear();
+}
+
+}  // namespace engine

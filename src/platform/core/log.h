@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The debug log: one entry a line on standard output, "I " before info lines and "E " before
+// error lines. Callable from any thread.
+class Log {
+ public:
+  enum class Level { Info, Error };
+  struct Line {
+    Level level;
+    std::string text;
+  };
+
+  static void Info(std::string_view text);
+  static void Error(std::string_view text);
+  static void Write(Level level, std::string_view text);
+
+  // Silences standard output (tests keep their output readable); capture still works.
+  static void SetEcho(bool echo);
+
+  // Collects every line written while it lives, for tests and tools.
+  class Capture {
+   public:
+    Capture();
+    ~Capture();
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+
+    std::vector<Line> lines() const;
+    std::vector<std::string> texts() const;
+    bool Contains(std::string_view text) const;  // a line equal to text
+    size_t Count(std::string_view text) const;
+    bool HasErrors() const;
+    void Clear();
+
+   private:
+    friend class Log;
+    std::vector<Line> lines_;
+  };
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <glm/glm.hpp>
+
+#include "platform/core/component.h"
+#include "platform/core/ray.h"
+
+namespace engine {
+
+// A perspective camera looking along its object's forward axis. Screen points are pixels with
+// the origin at the bottom-left of the screen.
+class Camera : public Behaviour<Camera> {
+ public:
+  static constexpr int kLayerCount = 32;
+
+  float fieldOfView = 60.0f;  // vertical, degrees
+  float nearClip = 0.3f;
+  float farClip = 1000.0f;
+  // Per render layer: objects on the layer are not drawn beyond this distance; 0 = farClip.
+  std::array<float, kLayerCount> layerCullDistances{};
+  glm::vec4 clearColor{0.08f, 0.09f, 0.12f, 1.0f};
+
+  // Pixel viewport: x, y, width, height. Zero width or height means the whole screen.
+  glm::vec4 pixelRect{0.0f};
+  glm::vec4 Viewport() const;
+  float aspect() const;
+
+  glm::mat4 View() const;
+  glm::mat4 Projection() const;
+
+  // A ray from the near plane through the screen point.
+  Ray ScreenPointToRay(const glm::vec2& screen) const;
+  // The world point under the screen point at `depth` along the forward axis.
+  glm::vec3 ScreenToWorldPoint(const glm::vec2& screen, float depth) const;
+  // Screen pixels of a world point; z is its depth along the forward axis.
+  glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+  // How far objects on `layer` are drawn.
+  float CullDistance(int layer) const;
+
+ private:
+  // Camera-frame direction (x right, y up, z forward) of a screen point, with z = 1.
+  glm::vec3 FrameDirection(const glm::vec2& screen) const;
+};
+
+}  // namespace engine
