@@ -116,7 +116,9 @@ GameObject* Engine::FindPath(std::string_view path) const {
 void Engine::DestroyNow(std::vector<GameObject*> roots) {
   // Disable hooks first, then destruction hooks, then the objects go.
   for (GameObject* root : roots) {
-    if (root->activeInHierarchy()) root->Propagate(false);
+    if (!root->activeInHierarchy()) continue;
+    root->activeSelf_ = false;
+    root->Propagate(false);
   }
   auto destroyHooks = [this](auto& self, GameObject& o) -> void {
     for (size_t i = 0; i < o.components_.size(); ++i) {

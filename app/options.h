@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace app {
+
+// What the command line asked for.
+struct Options {
+  bool headless = false;
+  std::filesystem::path dataDir;
+  std::string scene;  // empty: the first scene of the list
+  std::filesystem::path script;
+  std::optional<uint64_t> seed;
+  double maxSeconds = 0;  // 0: no limit
+  std::optional<int> memoryMb;
+  bool offline = false;
+};
+
+// `rimshot prefs ...`: a support command on the preference store.
+struct PrefsCommand {
+  std::filesystem::path dataDir;
+  std::vector<std::string> args;  // list | get KEY | set KEY TYPE VALUE | delete KEY
+};
+
+// The program should exit at once with this code (help, version, or a bad command line).
+struct Exit {
+  int code;
+};
+
+using Parsed = std::variant<Options, PrefsCommand, Exit>;
+
+Parsed ParseCommandLine(int argc, char** argv);
+
+// $XDG_DATA_HOME/rimshot, else ~/.local/share/rimshot.
+std::filesystem::path DefaultDataDir();
+
+}  // namespace app

@@ -1,0 +1,86 @@
+#include "platform/automation/script_runner.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "platform/core/log.h"
+
+namespace engine {
+
+std::optional<double> ParseNumber(std::string_view text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<std::string> ExpectCount(const ScriptRunner::Args& args, size_t count) {
+  if (args.size() == count) return std::nullopt;
+  return "expected " + std::to_string(count) + " argument(s), got " + std::to_string(args.size());
+}
+
+std::optional<std::string> ExpectNumbers(const ScriptRunner::Args& args, size_t count) {
+  if (auto error = ExpectCount(args, count)) return error;
+  for (const std::string& a : args)
+    if (!ParseNumber(a)) return "not a number: " + a;
+  return std::nullopt;
+}
+
+void ScriptRunner::Register(Command command) {
+  commands_.push_back(std::move(command));
+}
+
+bool ScriptRunner::Knows(std::string_view name) const {
+  return Find(name) != nullptr;
+}
+
+const ScriptRunner::Command* ScriptRunner::Find(std::string_view name) const {
+  for (const Command& c : commands_)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+std::optional<std::string> ScriptRunner::Load(std::string_view text, std::string_view sourceName) {
+  std::vector<Step> steps;
+  std::istringstream in{std::string(text)};
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    auto fail = [&](const std::string& why) {
+      return std::string(sourceName) + ":" + std::to_string(number) + ": " + why + " in \"" + line +
+             "\"";
+    };
+    std::istringstream words(line);
+    std::vector<std::string> tokens;
+    for (std::string w; words >> w;) tokens.push_back(w);
+    if (tokens.empty() || tokens[0][0] == '#') continue;
+    if (tokens[0] != "at" || tokens.size() < 3) return fail("expected \"at SECONDS COMMAND ...\"");
+    const std::optional<double> at = ParseNumber(tokens[1]);
+    if (!at || *at < 0) return fail("bad time \"" + tokens[1] + "\"");
+    const Command* command = Find(tokens[2]);
+    if (!command) return fail("unknown command \"" + tokens[2] + "\"");
+    Args args(tokens.begin() + 3, tokens.end());
+    if (command->check)
+      if (auto error = command->check(args))
+        return fail(*error + " (usage: " + command->usage + ")");
+    steps.push_back({*at, command, std::move(args)});
+  }
+  // Lines may come in any order; equal times keep their order.
+  std::stable_sort(steps.begin(), steps.end(),
+                   [](const Step& a, const Step& b) { return a.at < b.at; });
+  steps_ = std::move(steps);
+  next_ = 0;
+  return std::nullopt;
+}
+
+void ScriptRunner::BeginFrame() {
+  const double now = engine_.time().unscaledTime;
+  while (next_ < steps_.size() && steps_[next_].at <= now + 1e-9) {
+    const Step& step = steps_[next_++];
+    step.command->run(step.args);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/system.h"
+
+namespace engine {
+
+// Runs a script of timed commands, one per line: `at T COMMAND ARGS...`, T in seconds of run
+// time (unscaled). Blank lines and lines starting with '#' are skipped. Commands are
+// registered by whoever serves them; a script is checked as a whole before anything runs.
+class ScriptRunner : public System {
+ public:
+  using Args = std::vector<std::string>;
+  struct Command {
+    std::string name;
+    std::string usage;  // e.g. "swipe X0 Y0 X1 Y1 SECONDS"
+    // Returns an error text for bad arguments, or nothing.
+    std::function<std::optional<std::string>(const Args&)> check;
+    std::function<void(const Args&)> run;
+  };
+
+  explicit ScriptRunner(Engine& engine) : engine_(engine) {}
+
+  void Register(Command command);
+  bool Knows(std::string_view name) const;
+
+  // Parses and checks every line; on the first fault returns "NAME:LINE: reason" and keeps
+  // nothing of the script.
+  std::optional<std::string> Load(std::string_view text, std::string_view sourceName);
+  bool finished() const { return next_ >= steps_.size(); }
+
+  void BeginFrame() override;
+
+ private:
+  struct Step {
+    double at;
+    const Command* command;
+    Args args;
+  };
+  const Command* Find(std::string_view name) const;
+
+  Engine& engine_;
+  std::vector<Command> commands_;
+  std::vector<Step> steps_;
+  size_t next_ = 0;
+};
+
+// Argument checks shared by command definitions.
+std::optional<double> ParseNumber(std::string_view text);
+std::optional<std::string> ExpectCount(const ScriptRunner::Args& args, size_t count);
+std::optional<std::string> ExpectNumbers(const ScriptRunner::Args& args, size_t count);
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "core/recorder.h"
+#include "platform/core/log.h"
+
+using engine::Engine;
+using engine::GameObject;
+using engine::SceneList;
+using Journal = std::vector<std::string>;
+
+namespace {
+
+class Survivor : public engine::Behaviour<Survivor> {
+ public:
+  int ticks = 0;
+  void OnCreate() override { engine().DontDestroyOnLoad(gameObject()); }
+  engine::Routine Tick() {
+    for (;;) {
+      ++ticks;
+      co_await engine::NextFrame{};
+    }
+  }
+};
+
+SceneList Scenes(Journal& journal) {
+  SceneList scenes;
+  scenes.Add("Splash", [&journal](Engine& e) {
+    e.CreateObject("Keeper").AddComponent<Survivor>();
+    e.CreateObject("SplashThing").AddComponent<Recorder>(journal, "splash");
+  });
+  scenes.Add("Menu", [&journal](Engine& e) {
+    e.CreateObject("MenuThing").AddComponent<Recorder>(journal, "menu");
+  });
+  return scenes;
+}
+
+struct SceneFixture : ::testing::Test {
+  Journal journal;
+  Engine engine{Scenes(journal)};
+};
+
+}  // namespace
+
+TEST_F(SceneFixture, ALoadDuringAFrameHappensAtItsEndAndReplacesTheScene) {
+  engine.LoadScene(0);
+  engine.Step(kFrame);
+  class Loader : public engine::Behaviour<Loader> {
+   public:
+    void OnFrame() override { engine().LoadScene("Menu"); }
+  };
+  engine.FindPath("SplashThing")->AddComponent<Loader>();
+  journal.clear();
+  engine.Step(kFrame);  // the loader starts and asks; the load lands at the end of this frame
+  EXPECT_EQ(engine.currentSceneName(), "Menu");
+  EXPECT_EQ(engine.currentSceneIndex(), 1);
+  EXPECT_EQ(journal, (Journal{"splash:disable", "splash:destroy", "menu:create", "menu:enable"}));
+  EXPECT_EQ(engine.FindPath("SplashThing"), nullptr);
+}
+
+TEST_F(SceneFixture, SurvivorsKeepRunningTheirRoutinesAcrossLoads) {
+  engine.LoadScene("Splash");
+  auto* keeper = engine.FindFirstActive<Survivor>();
+  ASSERT_NE(keeper, nullptr);
+  keeper->StartRoutine(keeper->Tick());
+  engine.Step(kFrame);
+  engine.LoadScene("Menu");
+  engine.Step(kFrame);
+  ASSERT_EQ(engine.FindFirstActive<Survivor>(), keeper);
+  EXPECT_EQ(keeper->ticks, 3);
+}
+
+TEST_F(SceneFixture, AnUnknownSceneWritesAnErrorAndChangesNothing) {
+  engine::Log::Capture capture;
+  engine.LoadScene("Splash");
+  engine.LoadScene("Nowhere");
+  EXPECT_EQ(engine.LoadSceneAsync("Nowhere"), nullptr);
+  engine.LoadScene(7);
+  engine.Step(kFrame);
+  EXPECT_EQ(engine.currentSceneName(), "Splash");
+  EXPECT_NE(engine.FindPath("SplashThing"), nullptr);
+  EXPECT_EQ(capture.lines().size(), 3u);
+  EXPECT_TRUE(capture.Contains("Scene \"Nowhere\" is not in the scene list; nothing loaded"));
+}
+
+TEST_F(SceneFixture, AsyncLoadWaitsForActivationThenCompletesInALaterFrame) {
+  engine.LoadScene("Splash");
+  auto op = engine.LoadSceneAsync("Menu");
+  ASSERT_NE(op, nullptr);
+  op->allowSceneActivation = false;
+  for (int i = 0; i < 10; ++i) engine.Step(kFrame);
+  EXPECT_FALSE(op->isDone());
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  EXPECT_EQ(engine.currentSceneName(), "Splash");
+  op->allowSceneActivation = true;
+  engine.Step(kFrame);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_EQ(engine.currentSceneName(), "Menu");
+  EXPECT_NE(engine.FindPath("MenuThing"), nullptr);
+}
