@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <stdexcept>
 
 namespace engine {
 
@@ -27,7 +28,15 @@ void Log::Error(std::string_view text) {
 
 void Log::Write(Level level, std::string_view text) {
   LogState& s = State();
-  std::lock_guard lock(s.mutex);
+  std::unique_lock lock(s.mutex);
+  if (level == Level::Info) {
+    for (const Capture* c : s.captures) {
+      if (c->failInfo_.empty()) continue;
+      std::string what = c->failInfo_;
+      lock.unlock();
+      throw std::runtime_error(what);
+    }
+  }
   if (s.echo) {
     std::string line = level == Level::Info ? "I " : "E ";
     line.append(text);
@@ -82,6 +91,11 @@ bool Log::Capture::HasErrors() const {
   std::lock_guard lock(State().mutex);
   return std::any_of(lines_.begin(), lines_.end(),
                      [](const Line& l) { return l.level == Level::Error; });
+}
+
+void Log::Capture::FailInfoWrites(std::string what) {
+  std::lock_guard lock(State().mutex);
+  failInfo_ = std::move(what);
 }
 
 void Log::Capture::Clear() {

@@ -37,10 +37,14 @@ class Log {
     size_t Count(std::string_view text) const;
     bool HasErrors() const;
     void Clear();
+    // While set, every info write throws std::runtime_error(what) instead of writing, so
+    // tests can see how callers survive a failing log. Empty turns it off.
+    void FailInfoWrites(std::string what);
 
    private:
     friend class Log;
     std::vector<Line> lines_;
+    std::string failInfo_;
   };
 };
 
