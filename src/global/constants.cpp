@@ -58,8 +58,12 @@ void Constants::NotificationsOpen(std::string_view eventname) {
              [&] { return "AnalyticsNotification: " + std::string(eventname); });
 }
 
-void Constants::Logs(std::string_view str) { engine::Log::Info(str); }
-void Constants::Permanent_Logs(std::string_view str) { engine::Log::Info(str); }
+void Constants::Logs(std::string_view str) {
+  engine::Log::Info(str);
+}
+void Constants::Permanent_Logs(std::string_view str) {
+  engine::Log::Info(str);
+}
 
 std::string Constants::GetCurGameModeName(int index) {
   return index >= 1 && index <= 8 ? "" : "World";

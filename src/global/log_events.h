@@ -9,7 +9,8 @@ class LogEvents {
   // The one plain LogEvents object of the run, made on first use.
   static LogEvents& Instance();
 
-  void EventStarted(std::string_view sceneName, std::string_view identifier, std::string_view value);
+  void EventStarted(std::string_view sceneName, std::string_view identifier,
+                    std::string_view value);
   void EventCompleted(std::string_view sceneName, std::string_view identifier,
                       std::string_view value);
   void EventFailed(std::string_view sceneName, std::string_view identifier, std::string_view value);

@@ -23,6 +23,8 @@ class Heartbeat : public engine::Behaviour<Heartbeat> {
 
 }  // namespace
 
-void BuildDemo(engine::Engine& engine) { engine.CreateObject("Demo").AddComponent<Heartbeat>(); }
+void BuildDemo(engine::Engine& engine) {
+  engine.CreateObject("Demo").AddComponent<Heartbeat>();
+}
 
 }  // namespace scenes

@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""Writes assets/levels.csv, the level design table: one row per mode and level.
+
+Distances are along the court from the shot point to the rim; the launcher's default swipe
+mapping reaches about 6 to 11 units, a quick flick going furthest.
+"""
+import csv
+import math
+import os
+
+MODES = 5
+LEVELS = 50
+OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "levels.csv")
+
+
+def lerp(a, b, t):
+    return a + (b - a) * t
+
+
+def wave(level, salt):
+    # A deterministic wobble in [-1, 1] so neighbouring levels differ.
+    return math.sin(level * 2.39996 + salt * 1.7)
+
+
+def mode1(level):
+    t = level / (LEVELS - 1)
+    goals = 1 + min(4, level // 10) + (1 if level % 10 >= 7 else 0)
+    slack = max(1, 4 - level // 12)
+    shots = goals + slack
+    timed = level >= 5 and level % 5 == 4
+    seconds = 25 + 10 * goals if timed else 0
+    z = lerp(6.5, 10.0, t) + 0.4 * wave(level, 1)
+    x = 0.0 if level < 3 else lerp(0.6, 2.4, t) * wave(level, 2)
+    y = lerp(3.2, 3.7, t) + 0.15 * wave(level, 3)
+    motion, amplitude, period = "none", 0.0, 0.0
+    if level >= 10 and level % 3 != 0:
+        kinds = ["slide", "bob", "depth", "circle"]
+        motion = kinds[(level // 3) % len(kinds)] if level >= 25 else "slide"
+        amplitude = round(lerp(0.6, 1.8, t), 2)
+        period = round(lerp(5.0, 2.6, t), 2)
+    return goals, shots, timed, seconds, x, y, z, motion, amplitude, period
+
+
+# The other modes are played against the clock: goals are not tallied there.
+MODE_MOTION = {0: "none", 2: "slide", 3: "bob", 4: "circle"}
+
+
+def timed_mode(mode, level):
+    t = level / (LEVELS - 1)
+    seconds = int(round(lerp(60, 40, t)))
+    z = lerp(6.5, 9.5, t) + 0.5 * wave(level, mode)
+    x = lerp(0.0, 2.0, t) * wave(level, mode + 5)
+    y = lerp(3.2, 3.6, t)
+    motion = MODE_MOTION[mode] if level >= 2 or mode != 0 else "none"
+    amplitude = 0.0 if motion == "none" else round(lerp(0.5, 1.6, t), 2)
+    period = 0.0 if motion == "none" else round(lerp(5.5, 3.0, t), 2)
+    return 5, 10, True, seconds, x, y, z, motion, amplitude, period
+
+
+def main():
+    with open(OUT, "w", newline="") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["mode", "level", "goals", "shots", "timed", "seconds", "hoop_x", "hoop_y",
+                    "hoop_z", "motion", "amplitude", "period"])
+        for mode in range(MODES):
+            for level in range(LEVELS):
+                g, s, timed, secs, x, y, z, motion, amp, per = (
+                    mode1(level) if mode == 1 else timed_mode(mode, level))
+                w.writerow([mode, level, g, s, int(timed), secs, f"{x:.2f}", f"{y:.2f}",
+                            f"{z:.2f}", motion, amp, per])
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,69 @@
+#include "gameplay/autoplayer.h"
+
+#include "gameplay/hoop_motion.h"
+#include "gameplay/shot_planner.h"
+#include "platform/automation/pointer_script.h"
+#include "platform/core/log.h"
+#include "platform/device/screen.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
+#include "shooting/goal_area.h"
+#include "shooting/goal_hoop.h"
+#include "shooting/shooter.h"
+#include "shooting/shot_ball.h"
+
+namespace {
+
+// The rim of the level being played: its hoop's ring centre, moving with the hoop.
+std::function<glm::vec3(double)> RimOf(engine::Engine& engine) {
+  GoalHoop* hoop = engine.FindFirstActive<GoalHoop>();
+  if (!hoop) return {};
+  const glm::vec3 centre = hoop->transform().TransformPoint(GoalHoop::RingCentre());
+  const HoopMotion* motion = hoop->gameObject().GetComponent<HoopMotion>();
+  if (!motion) return [centre](double) { return centre; };
+  engine::Ref<const HoopMotion> ref(motion);
+  const double now = engine.time().fixedTime;
+  return
+      [centre, ref, now](double ahead) { return ref ? ref->Predict(centre, now + ahead) : centre; };
+}
+
+}  // namespace
+
+void Autoplayer::OnFrame() {
+  auto* gestures = engine().Service<engine::PointerScript>();
+  Shooter* shooter = engine().FindFirstActive<Shooter>();
+  if (!gestures || gestures->busy() || !shooter || !shooter->cameraForShooter) return;
+  engine::GameObject* ball = shooter->objBall();
+  const ShotBall* marker = ball ? ball->GetComponent<ShotBall>() : nullptr;
+  if (shooter->state() != Shooter::ShotState::Ready || !marker || marker->isActive()) {
+    readySince_ = -1;
+    return;
+  }
+  // Swipe timing assumes game time runs at the pace of the frames.
+  if (engine().timeScale() != 1.0f) return;
+  const double now = engine().time().time;
+  if (readySince_ < 0) readySince_ = now;
+  if (now - readySince_ < aimSeconds) return;
+
+  ShotWorld world;
+  if (auto* physics = engine().Service<engine::PhysicsWorld>())
+    world.gravity = -physics->gravity().y;
+  if (auto* screen = engine().Service<engine::Screen>())
+    world.screen = {static_cast<float>(screen->width), static_cast<float>(screen->height)};
+  const float dt = engine().time().unscaledDeltaTime;
+  if (dt > 0) world.frameSeconds = dt;
+  world.rimAt = RimOf(engine());
+
+  const auto plan =
+      PlanShot(*shooter, *shooter->cameraForShooter, ball->transform().position(), world);
+  if (!plan) {
+    if (!reportedNoShot_) engine::Log::Info("Autoplay: no scoring shot from here");
+    reportedNoShot_ = true;
+    return;
+  }
+  const glm::vec2 release = plan->release + glm::vec2(releaseErrorPixels, 0);
+  // The release comes on the plan's frame: half a frame short keeps rounding on our side.
+  gestures->Swipe(plan->press, release, (plan->frames - 0.5) * world.frameSeconds);
+  ++shots_;
+  readySince_ = -1;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/engine.h"
+
+// A built-in player for tests and soak runs: when a ball is ready it works out a swipe that
+// should score and makes it through the same pointer input a player uses.
+class Autoplayer : public engine::Behaviour<Autoplayer> {
+ public:
+  // Pause before each shot, as a player lines up; also lets the last ball clear the rim.
+  float aimSeconds = 0.5f;
+  // Sideways error added to every release, in pixels; 0 aims true.
+  float releaseErrorPixels = 0;
+
+  int shotsTaken() const { return shots_; }
+
+  void OnCreate() override { engine().DontDestroyOnLoad(gameObject()); }
+  void OnFrame() override;
+
+ private:
+  double readySince_ = -1;
+  int shots_ = 0;
+  bool reportedNoShot_ = false;
+};

@@ -1,0 +1,126 @@
+#include "gameplay/gameplay_controller.h"
+
+#include <string>
+
+#include "gameplay/level_handler.h"
+#include "global/constants.h"
+#include "global/haptic_pulse.h"
+#include "platform/store/prefs.h"
+#include "ui/hud_listner.h"
+#include "ui/sounds_manager.h"
+
+using engine::Prefs;
+
+namespace {
+int SavedMode() {
+  return Prefs::GetInt("lastselectedMode");
+}
+int SavedLevel() {
+  return Prefs::GetInt("lastselectedLevel");
+}
+}  // namespace
+
+void GameplayController::Levelhandler(LevelHandler* handler) {
+  levelhandler = handler;
+}
+
+void GameplayController::OnCreate() {
+  GenericSingletonClass::OnCreate();
+  engine().SetTimeScale(1);
+  levelComplete = levelFail = isRevived = isFinish = false;
+}
+
+void GameplayController::OnStart() {
+  SoundsManager* sounds = SoundsManager::Instance();
+  if (sounds) sounds->Set_MusicVolume(0.25f);
+  Constants::FBAnalytic_EventLevel_Started(Constants::GetCurGameModeName(SavedMode()),
+                                           SavedLevel());
+  if (sounds) {
+    sounds->Stop_PlayingMusic();
+    sounds->Stop_PlayingSound();
+  }
+  GamePlaysoundPlay();
+}
+
+void GameplayController::GamePlaysoundPlay() {
+  SoundsManager* sounds = SoundsManager::Instance();
+  if (!sounds) return;
+  const int tracks = static_cast<int>(sounds->gameBG.size());
+  sounds->PlayMusic_Game(engine().random().Range(0, tracks));
+  sounds->PlaySound(sounds->Whistles);
+}
+
+void GameplayController::HUD_Status(bool _val) {
+  if (auto* panel = HUDListner::Instance().inGameuiPanel.get()) panel->SetActive(_val);
+}
+
+engine::Routine GameplayController::LevelComplete_Delay(float delay) {
+  Constants::Logs("LevelComplete_Delay");
+  if (VictoryParticle) VictoryParticle->SetActive(true);
+  if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(sounds->levelComplete);
+  co_await engine::WaitSeconds{delay + 1.0};
+  LevelCompleteHandling();
+}
+
+void GameplayController::LevelCompleteHandling() {
+  Constants::Logs("LevelCompleteHandling");
+  if (levelComplete || levelFail) return;
+  levelComplete = true;
+  if (auto* panel = HUDListner::Instance().CompletePanel.get()) panel->SetActive(true);
+}
+
+void GameplayController::LevelFail_Delay(float delay) {
+  if (levelFail || isFinish) return;
+  isFinish = true;
+  HapticPulse(engine(), 0.8f);
+  if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(sounds->levelFail);
+  HUD_Status(false);
+  Invoke("LevelFailHandling", delay, [this] { LevelFailHandling(); });
+}
+
+void GameplayController::LevelFailHandling() {
+  if (levelComplete || levelFail) return;
+  levelFail = true;
+  if (auto* panel = HUDListner::Instance().FailPanel.get()) panel->SetActive(true);
+}
+
+void GameplayController::LevelFinished() {
+  if (isFinish) return;
+  HUD_Status(false);
+  if (SoundsManager* sounds = SoundsManager::Instance()) sounds->Stop_PlayingMusic();
+  Invoke("EndEffect_character", 2.0f, [this] { EndEffect_character(); });
+  LevelFailHandling();
+  isFinish = true;
+}
+
+void GameplayController::EndEffect_character() {
+  HUDListner::Instance().setstatus_FadeEffect(false);
+}
+
+void GameplayController::CR_Revive() {
+  HUD_Status(false);
+  if (auto* panel = HUDListner::Instance().RevivePanel.get()) panel->SetActive(true);
+}
+
+engine::Routine GameplayController::CR_ReviveAfterDelay() {
+  co_await engine::WaitSeconds{1.0};
+  CR_Revive();
+}
+
+void GameplayController::RevivePlayer() {
+  if (levelComplete || levelFail) return;
+  engine().SetTimeScale(1);
+  levelFail = false;
+  isRevived = true;
+  HUD_Status(true);
+  Constants::FBAnalytic_EventDesign(Constants::GetCurGameModeName(SavedMode()) + "_" +
+                                    std::to_string(SavedLevel()));
+}
+
+void GameplayController::Startenginesound() {
+  if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(sounds->buttonPress);
+}
+
+void GameplayController::Gamestart() {
+  Constants::Logs("Gamestart");
+}

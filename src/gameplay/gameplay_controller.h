@@ -1,0 +1,51 @@
+#pragma once
+
+#include "global/generic_singleton_class.h"
+#include "platform/core/engine.h"
+
+class LevelHandler;
+
+// Starts a level and decides how it ends: the complete, fail and finish sequences, and the
+// revive operations.
+class GameplayController : public GenericSingletonClass<GameplayController> {
+ public:
+  static constexpr const char* kObjectName = "GameplayController";
+
+  engine::Ref<engine::GameObject> VictoryParticle;
+
+  LevelHandler* Levelhandler() const { return levelhandler.get(); }
+  void Levelhandler(LevelHandler* handler);
+  bool LevelComplete() const { return levelComplete; }
+  void LevelComplete(bool v) { levelComplete = v; }
+  bool LevelFail() const { return levelFail; }
+  void LevelFail(bool v) { levelFail = v; }
+  bool IsRevived() const { return isRevived; }
+  void IsRevived(bool v) { isRevived = v; }
+  bool IsFinish() const { return isFinish; }
+  void IsFinish(bool v) { isFinish = v; }
+
+  void OnCreate() override;
+  void OnStart() override;
+
+  void HUD_Status(bool _val);
+  // A timed routine: its caller starts it (the HUD, on its own object).
+  engine::Routine LevelComplete_Delay(float delay);
+  void LevelCompleteHandling();
+  void LevelFail_Delay(float delay);
+  void LevelFailHandling();
+  void LevelFinished();
+  void EndEffect_character();
+  void GamePlaysoundPlay();
+  void CR_Revive();
+  engine::Routine CR_ReviveAfterDelay();
+  void RevivePlayer();
+  void Startenginesound();
+  void Gamestart();
+
+ private:
+  engine::Ref<LevelHandler> levelhandler;
+  bool levelComplete = false;
+  bool levelFail = false;
+  bool isRevived = false;
+  bool isFinish = false;
+};

@@ -1,0 +1,36 @@
+#include "gameplay/hoop_motion.h"
+
+#include <cmath>
+
+void HoopMotion::OnStart() {
+  rest_ = transform().localPosition;
+  startTime_ = engine().time().fixedTime;
+}
+
+void HoopMotion::OnPhysicsStep() {
+  transform().localPosition = rest_ + OffsetAt(engine().time().fixedTime - startTime_);
+}
+
+glm::vec3 HoopMotion::OffsetAt(double seconds) const {
+  if (kind == HoopMotionKind::None || period <= 0) return glm::vec3(0.0f);
+  const float phase = static_cast<float>(2.0 * M_PI * seconds / period);
+  const float s = amplitude * std::sin(phase);
+  switch (kind) {
+    case HoopMotionKind::Slide:
+      return {s, 0, 0};
+    case HoopMotionKind::Bob:
+      return {0, 0.5f * s, 0};
+    case HoopMotionKind::Depth:
+      return {0, 0, s};
+    case HoopMotionKind::Circle:
+      return {s, 0, amplitude * 0.5f * std::cos(phase)};
+    case HoopMotionKind::None:
+      break;
+  }
+  return glm::vec3(0.0f);
+}
+
+glm::vec3 HoopMotion::Predict(const glm::vec3& pointNow, double time) const {
+  const double now = engine().time().fixedTime - startTime_;
+  return pointNow + OffsetAt(time - startTime_) - OffsetAt(now);
+}

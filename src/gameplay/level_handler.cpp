@@ -1,0 +1,15 @@
+#include "gameplay/level_handler.h"
+
+#include "gameplay/gameplay_controller.h"
+#include "ui/hud_listner.h"
+
+void LevelHandler::OnStart() {
+  GameplayController::Instance().Levelhandler(this);
+  HUDListner& hud = HUDListner::Instance();
+  hud.Set_TimeStatus(HasTime);
+  hud.TotalChance = ShotChance;
+  hud.Totalgoal = TotalGoal;
+  hud.Set_Shootcounter(0);
+  hud.set_statusLevelCounter(true);
+  hud.Set_goalcounter(0);
+}

@@ -1,0 +1,84 @@
+#include "scenes/court_builder.h"
+
+#include "gameplay/rotate_always.h"
+#include "gameplay/theme_manager.h"
+#include "platform/render/ambient_light.h"
+#include "platform/render/directional_light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/procedural_textures.h"
+
+namespace scenes {
+
+using engine::MeshKind;
+
+namespace {
+
+// The baseline behind the hoops; the painted basket sits 1.575 in front of it.
+constexpr float kBaselineZ = 11.0f;
+
+void BuildTheme(SceneKit& kit, engine::GameObject& theme, const ThemeLook& t) {
+  auto backdrop = SceneKit::Plain(t.backdrop, 0.05f);
+  auto stands = SceneKit::Plain(t.stands, 0.1f);
+  auto accent = SceneKit::Plain(t.accent, 0.3f);
+  kit.Block("BackWall", &theme, backdrop, {0, 6, 17}, {44, 12, 1}, 0.4f);
+  for (float side : {-1.0f, 1.0f}) {
+    kit.Block("SideWall", &theme, backdrop, {side * 13.0f, 6, 5}, {1, 12, 40}, 0.4f);
+    // Three tiers of seats along each side.
+    for (int tier = 0; tier < 3; ++tier) {
+      const float x = side * (10.0f + 0.9f * tier);
+      kit.Solid("Stand", &theme, kit.Mesh(MeshKind::Box), stands, {x, 0.35f + 0.7f * tier, 5.0f},
+                {0.9f, 0.7f + 1.4f * tier, 28.0f});
+    }
+    kit.Solid("Banner", &theme, kit.Mesh(MeshKind::Box), accent, {side * 12.4f, 7.5f, 9.0f},
+              {0.1f, 2.2f, 6.0f});
+  }
+  // Padding along the back wall, in the theme's accent colour.
+  kit.Solid("Padding", &theme, kit.Mesh(MeshKind::Box), accent, {0, 0.6f, 16.4f},
+            {24.0f, 1.2f, 0.3f});
+}
+
+}  // namespace
+
+void BuildCourt(SceneKit& kit, const GameplayLook& look) {
+  engine::Engine& engine = kit.engine();
+
+  engine::GameObject& sun = engine.CreateObject("Sun");
+  sun.transform().LookAt(glm::normalize(look.sunDirection));
+  auto& light = sun.AddComponent<engine::DirectionalLight>();
+  light.color = look.sunColor;
+  light.intensity = look.sunIntensity;
+  auto& ambient = engine.CreateObject("Ambient").AddComponent<engine::AmbientLight>();
+  ambient.sky = look.skyAmbient;
+  ambient.ground = look.groundAmbient;
+
+  // The ground under everything stops balls; the painted court lies on it.
+  kit.Block("Ground", nullptr, SceneKit::Plain(look.court.apron * 0.8f, 0.05f), {0, -0.5f, 5},
+            {60, 1, 60}, 0.55f);
+  auto floor = std::make_shared<engine::Material>();
+  floor->mainTexture = engine::ProceduralTextures::CourtFloor(look.court);
+  floor->specular = 0.35f;
+  floor->shininess = 48;
+  const float centreZ = kBaselineZ - (engine::CourtLayout::spanZ - engine::CourtLayout::margin) +
+                        engine::CourtLayout::spanZ / 2;
+  kit.Solid("Court", nullptr, kit.Mesh(MeshKind::Plane), floor, {0, 0.005f, centreZ},
+            {engine::CourtLayout::spanX, 1, engine::CourtLayout::spanZ});
+
+  engine::GameObject& themes = engine.CreateObject("Themes");
+  auto& manager = themes.AddComponent<ThemeManager>();
+  for (const ThemeLook& t : look.themes) {
+    engine::GameObject& theme = engine.CreateObject(t.name, &themes);
+    BuildTheme(kit, theme, t);
+    manager.Themes.emplace_back(theme);
+  }
+
+  // A big ball turning over the back wall.
+  auto leather = std::make_shared<engine::Material>();
+  leather->mainTexture = engine::ProceduralTextures::Basketball();
+  engine::GameObject& sign = kit.Solid("SignBall", nullptr, kit.Mesh(MeshKind::Sphere), leather,
+                                       {0, 10.5f, 16.0f}, glm::vec3(2.2f));
+  auto& spin = sign.AddComponent<RotateAlways>();
+  spin.yRotation = true;
+  spin.speed = 0.6f;
+}
+
+}  // namespace scenes

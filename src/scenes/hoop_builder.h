@@ -1,0 +1,20 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "scenes/gameplay_look.h"
+#include "scenes/scene_kit.h"
+#include "scriptable/level_table.h"
+
+namespace scenes {
+
+// The hoop's size in the court: its rim (a ring of radius 1.046 in the hoop's own frame) comes
+// out at 0.47 across, twice a real one, which suits a swipe.
+inline constexpr float kHoopScale = 0.45f;
+
+// A hoop facing the shooter with its rim's centre at row.rim: stand, board, rim, net and the
+// goal trigger with its star burst. Returns the object that carries GoalHoop.
+engine::GameObject& BuildHoop(SceneKit& kit, engine::GameObject& parent, const LevelRow& row,
+                              const GameplayLook& look);
+
+}  // namespace scenes

@@ -1,0 +1,16 @@
+#include "shooting/goal_area.h"
+
+#include "global/haptic_pulse.h"
+#include "platform/render/particle_system.h"
+#include "platform/store/prefs.h"
+#include "shooting/shot_ball.h"
+#include "ui/hud_listner.h"
+
+void GoalArea::OnTriggerEnter(engine::Component& other) {
+  if (!other.gameObject().GetComponent<ShotBall>()) return;
+  score_ += 1;
+  if (psStar) psStar->Play();
+  if (engine::Prefs::GetInt("lastselectedMode") != 1) return;
+  HapticPulse(engine(), 0.2f);
+  HUDListner::Instance().Set_goalcounter(score_);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/engine.h"
+
+// Gives the hoop its solid rim: twelve small spheres in a ring.
+class GoalHoop : public engine::Behaviour<GoalHoop> {
+ public:
+  static constexpr int kRimSpheres = 12;
+  static constexpr float kRingRadius = 1.046f;
+  static constexpr float kSphereRadius = 0.042f;
+  // The ring's centre in the hoop's own frame.
+  static glm::vec3 RingCentre() { return {0.088f, 2.874f, 1.109f}; }
+  static glm::vec3 RimSphereCentre(int k);
+
+  void OnStart() override;
+};

@@ -1,0 +1,137 @@
+#include "shooting/shooter.h"
+
+#include "global/constants.h"
+#include "platform/input/pointer.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/store/prefs.h"
+#include "shooting/shot_ball.h"
+#include "ui/hud_listner.h"
+#include "ui/sounds_manager.h"
+
+namespace {
+constexpr float kRayLength = 100;
+constexpr float kReadyDistance = 0.2f;
+}  // namespace
+
+void Shooter::OnStart() {
+  touchPos.x = -1;
+}
+
+void Shooter::OnFrame() {
+  switch (state_) {
+    case ShotState::Charging:
+      ChargeBall();
+      CheckTrigger();
+      break;
+    case ShotState::Ready:
+      CheckTrigger();
+      break;
+    case ShotState::DirectionAndPower:
+      CheckShot();
+      break;
+  }
+}
+
+void Shooter::ChargeBall() {
+  if (!shotPoint) return;
+  engine::Transform& point = shotPoint->transform();
+  if (!objBall_ && ballPrefab) {
+    engine::GameObject& ball = engine().Instantiate(*ballPrefab);
+    ball.AddComponent<ShotBall>();
+    objBall_ = ball;
+    ballBody_ = ball.GetComponent<engine::Rigidbody>();
+    const glm::vec3 p = point.localPosition;
+    ball.transform().SetPosition(point.TransformPoint({p.x, p.y, p.z - offsetZShotPoint}));
+    ball.transform().SetRotation(point.rotation());
+    if (ballBody_) {
+      ballBody_->SetVelocity(glm::vec3(0.0f));
+      ballBody_->AddImpulse(point.forward() * powerToRoll);
+    }
+  }
+  if (objBall_ &&
+      glm::distance(point.position(), objBall_->transform().position()) <= kReadyDistance) {
+    state_ = ShotState::Ready;
+    objBall_->transform().SetPosition(point.position());
+  }
+}
+
+void Shooter::CheckTrigger() {
+  auto* pointer = engine().Service<engine::Pointer>();
+  if (!pointer) return;
+  if (touchPos.x < 0) {
+    if (!pointer->wentDown() || !cameraForShooter) return;
+    auto* physics = engine().Service<engine::PhysicsWorld>();
+    if (!physics) return;
+    const auto hit =
+        physics->Raycast(cameraForShooter->ScreenPointToRay(pointer->position()), kRayLength);
+    if (!hit) return;
+    auto* marker = hit->gameObject->GetComponent<ShotBall>();
+    if (!marker || marker->isActive()) return;
+    marker->isActive(true);
+    touchPos = pointer->position();
+    shotPower_ = 0;
+    return;
+  }
+  if (pointer->position() == touchPos) return;
+  touchPos.x = -1;
+  startTime = static_cast<float>(engine().time().time);
+  state_ = ShotState::DirectionAndPower;
+}
+
+void Shooter::CheckShot() {
+  auto* pointer = engine().Service<engine::Pointer>();
+  const float elapsed = static_cast<float>(engine().time().time) - startTime;
+  if (pointer && pointer->released()) {
+    if (objBall_) ShootBall(elapsed);
+    state_ = ShotState::Charging;
+    ForgetBall();
+  }
+  if (elapsed > timeoutForShot) {
+    if (objBall_) engine().Destroy(*objBall_);
+    state_ = ShotState::Charging;
+    ForgetBall();
+  }
+}
+
+void Shooter::ForgetBall() {
+  objBall_ = nullptr;
+  ballBody_ = nullptr;
+}
+
+float Shooter::SpeedFor(float elapsed) const {
+  if (elapsed < shotTimeMin) return shotPowerMax;
+  if (elapsed > shotTimeMax) return shotPowerMin;
+  return shotPowerMax -
+         (elapsed - shotTimeMin) / (shotTimeMax - shotTimeMin) * (shotPowerMax - shotPowerMin);
+}
+
+void Shooter::ShootBall(float elapseTime) {
+  const float speed = SpeedFor(elapseTime);
+  shotPower_ = speed;
+  auto* pointer = engine().Service<engine::Pointer>();
+  const glm::vec2 screen = pointer ? pointer->position() : glm::vec2(0.0f);
+  const glm::vec3 aim =
+      cameraForShooter ? cameraForShooter->ScreenToWorldPoint(screen, targetZ) : glm::vec3(0.0f);
+  const glm::vec3 s = shotPoint ? shotPoint->transform().position() : glm::vec3(0.0f);
+  const glm::vec3 v(aim.x - s.x, aim.y + offsetY / speed - s.y, aim.z - s.z);
+  direction_ = glm::length(v) > 0.00001f ? v / glm::length(v) : glm::vec3(0.0f);
+  if (ballBody_) {
+    ballBody_->SetVelocity(direction_ * speed);
+    const glm::vec3 right = shotPoint ? shotPoint->transform().right() : glm::vec3(1, 0, 0);
+    ballBody_->AddTorque(-torque * right);
+  }
+  if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(sounds->swipe);
+  Constants::Logs("Shot");
+  if (engine::Prefs::GetInt("lastselectedMode") == 1) {
+    shotcounter += 1;
+    HUDListner::Instance().Set_Shootcounter(shotcounter);
+  }
+}
+
+void Shooter::OnPhysicsStep() {
+  if (state_ == ShotState::Charging || !ballBody_) return;
+  ballBody_->SetVelocity(glm::vec3(0.0f));
+  ballBody_->SetAngularVelocity(glm::vec3(0.0f));
+}

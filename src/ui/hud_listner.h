@@ -1,0 +1,29 @@
+#pragma once
+
+#include "global/generic_singleton_class.h"
+#include "platform/core/engine.h"
+#include "platform/ui/text.h"
+
+// The in-game HUD: the goal and shot tally against the level's bounds, and its panels.
+class HUDListner : public GenericSingletonClass<HUDListner> {
+ public:
+  static constexpr const char* kObjectName = "HUDListner";
+
+  engine::Ref<engine::GameObject> inGameuiPanel;
+  engine::Ref<engine::GameObject> FailPanel;
+  engine::Ref<engine::GameObject> CompletePanel;
+  engine::Ref<engine::GameObject> RevivePanel;
+  engine::Ref<engine::GameObject> Fadeimage;
+  engine::Ref<engine::Text> levelText;
+  engine::Ref<engine::Text> textgoal;
+  engine::Ref<engine::Text> textshot;
+  engine::Ref<engine::GameObject> TimeBar;
+  int TotalChance = 0;
+  int Totalgoal = 0;
+
+  void Set_goalcounter(int goalcounter);
+  void Set_Shootcounter(int shotcounter);
+  void set_statusLevelCounter(bool val);
+  void setstatus_FadeEffect(bool _val);
+  void Set_TimeStatus(bool val);
+};

@@ -1,0 +1,92 @@
+#include "ui/sounds_manager.h"
+
+#include "global/constants.h"
+#include "platform/store/prefs.h"
+
+using engine::Prefs;
+
+void SoundsManager::OnCreate() {
+  instance_ = this;
+  engine().DontDestroyOnLoad(gameObject());
+}
+
+void SoundsManager::OnStart() {
+  if (Prefs::GetInt("ConsentAd") != 0) {
+    Set_SoundVolume(Prefs::GetFloat("SoundVolume"));
+    Set_MusicVolume(Prefs::GetFloat("MusicVolume"));
+  } else {
+    Set_SoundVolume(defaultSoundSourceVolume);
+    Set_MusicVolume(defaultMusicSourceVolume);
+  }
+  PlayMusic_Menu();
+}
+
+void SoundsManager::PlaySound(const Clip& _clip) {
+  if (soundSource && _clip) soundSource->PlayOneShot(_clip);
+}
+
+void SoundsManager::PlaySoundAfterStop(const Clip& _clip) {
+  Stop_PlayingSound();
+  PlaySound(_clip);
+}
+
+void SoundsManager::Stop_PlayingSound() {
+  if (soundSource) soundSource->Stop();
+}
+
+void SoundsManager::Stop_PlayingMusic() {
+  if (musicSource) musicSource->Stop();
+}
+
+void SoundsManager::Pause() {
+  if (musicSource) musicSource->Pause();
+}
+
+void SoundsManager::UnPause() {
+  if (musicSource) musicSource->UnPause();
+}
+
+void SoundsManager::PlayOnMusic(const Clip& clip) {
+  if (!musicSource) return;
+  musicSource->SetClip(clip);
+  musicSource->Play();
+}
+
+void SoundsManager::PlayMusic_Menu() {
+  Constants::Logs("pLAYmUSIC ");
+  PlayOnMusic(menuBG);
+}
+
+void SoundsManager::PlayMusic_Game(int index) {
+  if (index < 0 || static_cast<size_t>(index) >= gameBG.size()) {
+    Constants::Logs("Does not exist this sound");
+    return;
+  }
+  PlayOnMusic(gameBG[static_cast<size_t>(index)]);
+}
+
+void SoundsManager::PlayMusic_Game(const Clip& sound) {
+  PlayOnMusic(sound);
+}
+
+void SoundsManager::Set_SoundVolume(float _val) {
+  if (soundSource) soundSource->SetVolume(_val);
+  Prefs::SetFloat("SoundVolume", _val);
+  defaultSoundSourceVolume = Prefs::GetFloat("SoundVolume");
+}
+
+void SoundsManager::Set_MusicVolume(float _val) {
+  if (musicSource) musicSource->SetVolume(_val);
+  Prefs::SetFloat("MusicVolume", _val);
+  defaultMusicSourceVolume = Prefs::GetFloat("MusicVolume");
+}
+
+void SoundsManager::Set_SoundStatus() {
+  if (soundSource) soundSource->SetVolume(defaultSoundSourceVolume);
+  Prefs::SetFloat("SoundVolume", defaultSoundSourceVolume);
+}
+
+void SoundsManager::Set_MusicStatus() {
+  if (musicSource) musicSource->SetVolume(defaultMusicSourceVolume);
+  Prefs::SetFloat("MusicVolume", defaultMusicSourceVolume);
+}

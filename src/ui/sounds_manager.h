@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+
+using Clip = std::shared_ptr<const engine::AudioClip>;
+
+// The one place that plays music and effects; lives for the whole run.
+class SoundsManager : public engine::Behaviour<SoundsManager> {
+ public:
+  // The live sound manager; empty until one has been created.
+  static SoundsManager* Instance() { return instance_.get(); }
+
+  float defaultSoundSourceVolume = 1;
+  float defaultMusicSourceVolume = 1;
+  engine::Ref<engine::AudioSource> soundSource;
+  engine::Ref<engine::AudioSource> musicSource;
+  Clip menuBG;
+  std::vector<Clip> gameBG;
+  Clip buttonPress;
+  Clip GameUIclicks;
+  Clip levelComplete;
+  Clip levelFail;
+  Clip Whistles;
+  Clip swipe;
+  Clip CoinscollectSound;
+
+  void OnCreate() override;
+  void OnStart() override;
+
+  void PlaySound(const Clip& _clip);
+  void PlaySoundAfterStop(const Clip& _clip);
+  void Stop_PlayingSound();
+  void Stop_PlayingMusic();
+  void Pause();
+  void UnPause();
+  void PlayMusic_Menu();
+  void PlayMusic_Game(int index);
+  void PlayMusic_Game(const Clip& sound);
+  void Set_SoundVolume(float _val);
+  void Set_MusicVolume(float _val);
+  void Set_SoundStatus();
+  void Set_MusicStatus();
+
+ private:
+  void PlayOnMusic(const Clip& clip);
+
+  static inline engine::Ref<SoundsManager> instance_;
+};
