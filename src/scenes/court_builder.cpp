@@ -55,7 +55,7 @@ void BuildCourt(SceneKit& kit, const GameplayLook& look) {
   kit.Block("Ground", nullptr, SceneKit::Plain(look.court.apron * 0.8f, 0.05f), {0, -0.5f, 5},
             {60, 1, 60}, 0.55f);
   auto floor = std::make_shared<engine::Material>();
-  floor->mainTexture = engine::ProceduralTextures::CourtFloor(look.court);
+  floor->mainTexture = kit.art().Court(look.mode, look.court);
   floor->specular = 0.35f;
   floor->shininess = 48;
   const float centreZ = kBaselineZ - (engine::CourtLayout::spanZ - engine::CourtLayout::margin) +
@@ -73,7 +73,7 @@ void BuildCourt(SceneKit& kit, const GameplayLook& look) {
 
   // A big ball turning over the back wall.
   auto leather = std::make_shared<engine::Material>();
-  leather->mainTexture = engine::ProceduralTextures::Basketball();
+  leather->mainTexture = kit.art().Basketball();
   engine::GameObject& sign = kit.Solid("SignBall", nullptr, kit.Mesh(MeshKind::Sphere), leather,
                                        {0, 10.5f, 16.0f}, glm::vec3(2.2f));
   auto& spin = sign.AddComponent<RotateAlways>();

@@ -42,7 +42,7 @@ engine::GameObject& BuildHoop(SceneKit& kit, engine::GameObject& parent, const L
   // Board: 1.8 x 1.05 in the court, the rim 0.15 above its lower edge; it stops balls.
   const glm::vec3 boardSize(1.8f / kHoopScale, 1.05f / kHoopScale, 0.05f / kHoopScale);
   engine::GameObject& board = kit.Block(
-      "Board", &hoop, Textured(engine::ProceduralTextures::Backboard()),
+      "Board", &hoop, Textured(kit.art().Backboard()),
       {ring.x, ring.y - 0.15f / kHoopScale + boardSize.y / 2, -boardSize.z / 2}, boardSize, 0.45f);
   board.transform().localRotation = glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0));
 
@@ -65,7 +65,7 @@ engine::GameObject& BuildHoop(SceneKit& kit, engine::GameObject& parent, const L
             {0.5f, 0.1f, 0.25f});
 
   // Net: an open tapered tube of diamond mesh, seen from both sides, that catches nothing.
-  auto net = Textured(engine::ProceduralTextures::Net());
+  auto net = Textured(kit.art().Net());
   net->transparent = true;
   net->doubleSided = true;
   net->tiling = {10.0f, 3.0f};

@@ -19,7 +19,7 @@ engine::GameObject& BallTemplate(SceneKit& kit) {
   ball.SetTag("Ball");
   ball.transform().localScale = glm::vec3(2 * kBallRadius);
   auto leather = std::make_shared<engine::Material>();
-  leather->mainTexture = engine::ProceduralTextures::Basketball();
+  leather->mainTexture = kit.art().Basketball();
   leather->specular = 0.15f;
   leather->shininess = 16;
   ball.AddComponent<engine::MeshRenderer>(
@@ -43,9 +43,9 @@ Shooter& BuildLauncher(SceneKit& kit) {
 
   engine::GameObject& cameraObject = engine.CreateObject("Main Camera");
   cameraObject.transform().localPosition = {0.0f, 2.35f, -3.3f};
-  cameraObject.transform().LookAt({0.0f, 2.75f, 7.0f});
+  cameraObject.transform().LookAt({0.0f, 3.1f, 7.0f});
   auto& camera = cameraObject.AddComponent<engine::Camera>();
-  camera.fieldOfView = 60.0f;
+  camera.fieldOfView = 64.0f;
   camera.nearClip = 0.1f;
   camera.farClip = 400.0f;
   cameraObject.AddComponent<CullDistance>();

@@ -11,6 +11,11 @@ SceneKit::SceneKit(engine::Engine& engine)
     ownCache_ = std::make_unique<engine::MeshCache>();
     cache_ = ownCache_.get();
   }
+  art_ = engine.Service<ArtCache>();
+  if (!art_) {
+    ownArt_ = std::make_unique<ArtCache>();
+    art_ = ownArt_.get();
+  }
 }
 
 std::shared_ptr<const engine::Mesh> SceneKit::Mesh(engine::MeshKind kind) {

@@ -8,6 +8,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_cache.h"
+#include "scenes/art_cache.h"
 
 namespace scenes {
 
@@ -19,6 +20,7 @@ class SceneKit {
   engine::Engine& engine() { return engine_; }
   std::shared_ptr<const engine::Mesh> Mesh(engine::MeshKind kind);
   std::shared_ptr<const engine::Mesh> Mesh(const engine::MeshShape& shape);
+  ArtCache& art() { return *art_; }
 
   static std::shared_ptr<engine::Material> Plain(const glm::vec3& color, float specular = 0.25f);
 
@@ -36,6 +38,8 @@ class SceneKit {
   engine::Engine& engine_;
   engine::MeshCache* cache_;
   std::unique_ptr<engine::MeshCache> ownCache_;
+  ArtCache* art_;
+  std::unique_ptr<ArtCache> ownArt_;
 };
 
 }  // namespace scenes

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "gameplay/autoplayer.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/hoop_motion.h"
+#include "gameplay/shot_planner.h"
+#include "platform/render/camera.h"
+#include "scriptable/level_table.h"
+#include "shooting/goal_area.h"
+#include "shooting/goal_hoop.h"
+#include "shooting/shooter.h"
+#include "support/game_world.h"
+
+using engine::Prefs;
+
+namespace {
+
+struct Outcome {
+  int shots = 0;
+  int goals = 0;
+};
+
+// Plays `shots` shots of one level of GamePlay2 (mode 1) with the autoplayer.
+Outcome PlayLevel(int level, int shots, float releaseError = 0) {
+  GameWorld world;
+  Prefs::SetInt("lastselectedMode", 1);
+  Prefs::SetInt("lastselectedLevel", level);
+  world.engine.LoadScene("GamePlay2");
+  auto& bot = world.engine.CreateObject("Autoplayer").AddComponent<Autoplayer>();
+  bot.releaseErrorPixels = releaseError;
+  for (int frame = 0; frame < 60 * 60 && bot.shotsTaken() < shots; ++frame) world.Frames(1);
+  bot.SetEnabled(false);
+  world.Run(3.0);  // the last ball's flight
+  const GoalArea* goal = world.engine.FindFirstActive<GoalArea>();
+  return {bot.shotsTaken(), goal ? goal->score() : -1};
+}
+
+}  // namespace
+
+TEST(Autoplay, ScoresAlmostEveryShotOnTheFirstTenLevelsOfModeOne) {
+  Outcome total;
+  for (int level = 0; level < 10; ++level) {
+    const Outcome o = PlayLevel(level, 3);
+    EXPECT_EQ(o.shots, 3) << "level " << level;
+    EXPECT_GE(o.goals, 2) << "level " << level;
+    total.shots += o.shots;
+    total.goals += std::min(o.goals, o.shots);
+  }
+  EXPECT_GE(total.goals * 10, total.shots * 9) << total.goals << " of " << total.shots;
+}
+
+TEST(Autoplay, AMisAimedSwipeMisses) {
+  const Outcome o = PlayLevel(0, 3, 140.0f);
+  EXPECT_EQ(o.shots, 3);
+  EXPECT_EQ(o.goals, 0);
+}
+
+// The planner doubles as a check of the level design: every level of every mode has a
+// scoring swipe from the shot point, with the launcher's own values.
+TEST(LevelDesign, EveryLevelCanBeWon) {
+  GameWorld world;
+  for (int mode = 0; mode < 5; ++mode) {
+    Prefs::SetInt("lastselectedMode", mode);
+    for (int level = 0; level < 50; ++level) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << " level " << level);
+      Prefs::SetInt("lastselectedLevel", level);
+      world.engine.LoadScene("GamePlay" + std::to_string(mode + 1));
+      world.Frames(1);
+      Shooter* shooter = world.engine.FindFirstActive<Shooter>();
+      GoalHoop* hoop = world.engine.FindFirstActive<GoalHoop>();
+      ASSERT_TRUE(shooter && hoop);
+      const glm::vec3 rim = hoop->transform().TransformPoint(GoalHoop::RingCentre());
+      const HoopMotion* motion = hoop->gameObject().GetComponent<HoopMotion>();
+      // A moving hoop may be out of reach at times: the level needs a chance within one sway.
+      bool winnable = false;
+      for (int phase = 0; phase < 8 && !winnable; ++phase) {
+        const double later = world.engine.time().fixedTime + phase * motion->period / 8;
+        ShotWorld shot;
+        shot.rimAt = [&](double ahead) { return motion->Predict(rim, later + ahead); };
+        winnable = PlanShot(*shooter, *shooter->cameraForShooter,
+                            shooter->shotPoint->transform().position(), shot)
+                       .has_value();
+      }
+      EXPECT_TRUE(winnable);
+    }
+  }
+}

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/sphere_collider.h"
+#include "platform/render/particle_system.h"
+#include "scenes/hoop_builder.h"
+#include "scenes/hud_builder.h"
+#include "shooting/goal_area.h"
+#include "shooting/goal_hoop.h"
+#include "shooting/shot_ball.h"
+#include "support/game_world.h"
+#include "ui/hud_listner.h"
+
+using engine::Prefs;
+
+TEST(GoalHoopRim, IsTwelveSpheresInARingStartingAtZeroDegrees) {
+  GameWorld world;
+  engine::GameObject& hoop = world.engine.CreateObject("Hoop");
+  hoop.AddComponent<GoalHoop>();
+  world.Frames(1);
+  const auto spheres = hoop.GetComponents<engine::SphereCollider>();
+  ASSERT_EQ(spheres.size(), 12u);
+  const glm::vec3 expected[] = {{0.088f, 2.874f, 2.155f},
+                                {0.611f, 2.874f, 2.015f},
+                                {0.088f + 1.046f * -0.5f, 2.874f, 1.109f + 1.046f * 0.8660254f}};
+  EXPECT_LT(glm::distance(spheres[0]->center, expected[0]), 1e-4f);
+  EXPECT_LT(glm::distance(spheres[1]->center, expected[1]), 1e-3f);
+  EXPECT_LT(glm::distance(spheres[11]->center, expected[2]), 1e-4f) << "the last one at 330°";
+  for (const auto* s : spheres) {
+    EXPECT_FLOAT_EQ(s->radius, 0.042f);
+    EXPECT_FALSE(s->isTrigger);
+    EXPECT_NEAR(glm::distance(s->center, GoalHoop::RingCentre()), 1.046f, 1e-4f);
+  }
+}
+
+namespace {
+
+struct Goals : ::testing::Test {
+  GameWorld world;
+  GoalArea* area = nullptr;
+  HUDListner* hud = nullptr;
+
+  void SetUp() override {
+    hud = &scenes::BuildHud(world.engine);
+    hud->Totalgoal = 5;
+    engine::GameObject& goal = world.engine.CreateObject("Goal");
+    area = &goal.AddComponent<GoalArea>();
+    area->psStar = world.engine.CreateObject("Stars", &goal).AddComponent<engine::ParticleSystem>();
+    world.Frames(1);
+  }
+  // A ball's collider, made by the launcher (with a marker) or not.
+  engine::Component& Ball(bool marked) {
+    engine::GameObject& ball = world.engine.CreateObject("Ball");
+    if (marked) ball.AddComponent<ShotBall>();
+    return ball.AddComponent<engine::SphereCollider>();
+  }
+};
+
+}  // namespace
+
+TEST_F(Goals, OnlyLauncherBallsCountAndOnlyModeOneReportsThem) {
+  const struct {
+    int mode;
+    bool marked;
+    int score;
+    const char* shown;
+    size_t pulses;
+  } cases[] = {{1, true, 1, "1/5", 1},
+               {1, false, 0, "0/0", 0},
+               {0, true, 1, "0/0", 0},
+               {3, true, 1, "0/0", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " marked " << c.marked);
+    Prefs::SetInt("lastselectedMode", c.mode);
+    area->score(0);
+    area->psStar->Stop();
+    hud->textgoal->text = "0/0";
+    world.haptics.Clear();
+    area->OnTriggerEnter(Ball(c.marked));
+    EXPECT_EQ(area->score(), c.score);
+    EXPECT_EQ(area->psStar->isPlaying(), c.score > 0);
+    EXPECT_EQ(hud->textgoal->text, c.shown);
+    ASSERT_EQ(world.haptics.pulses().size(), c.pulses);
+    if (c.pulses) {
+      EXPECT_FLOAT_EQ(world.haptics.pulses()[0].duration, 0.2f);
+    }
+  }
+}
+
+TEST_F(Goals, ABallDroppedThroughARealHoopCountsOnceAndAgainWhenItComesBack) {
+  Prefs::SetInt("lastselectedMode", 1);
+  LevelRow row;
+  row.rim = {0, 3, 6};
+  scenes::GameplayLook look;
+  engine::GameObject& parent = world.engine.CreateObject("Level");
+  scenes::SceneKit kit(world.engine);
+  engine::GameObject& hoop = scenes::BuildHoop(kit, parent, row, look);
+  world.Frames(2);
+  auto* goal = hoop.GetComponentInChildren<GoalArea>();
+  ASSERT_NE(goal, nullptr);
+  const glm::vec3 centre = hoop.transform().TransformPoint(GoalHoop::RingCentre());
+  EXPECT_LT(glm::distance(centre, row.rim), 1e-4f);
+
+  engine::GameObject& ball = world.engine.CreateObject("Ball");
+  ball.AddComponent<ShotBall>();
+  ball.transform().localScale = glm::vec3(0.34f);
+  ball.transform().localPosition = centre + glm::vec3(0, 1.0f, 0);
+  ball.AddComponent<engine::SphereCollider>();
+  auto& body = ball.AddComponent<engine::Rigidbody>();
+  world.Run(1.0);
+  EXPECT_EQ(goal->score(), 1);
+  EXPECT_EQ(hud->textgoal->text, "1/5");
+  // Thrown back up through the ring, it drops in again.
+  ball.transform().SetPosition(centre + glm::vec3(0, 1.0f, 0));
+  body.SetVelocity(glm::vec3(0.0f));
+  world.Run(1.0);
+  EXPECT_EQ(goal->score(), 2);
+}

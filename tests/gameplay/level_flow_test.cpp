@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/level_handler.h"
+#include "platform/core/log.h"
+#include "scenes/hud_builder.h"
+#include "scenes/sounds_builder.h"
+#include "support/game_world.h"
+#include "ui/hud_listner.h"
+
+using engine::Prefs;
+
+namespace {
+
+// A level without a court: the controller, the HUD, the sound manager and one level handler.
+struct LevelFlow : ::testing::Test {
+  GameWorld world;
+  GameplayController* controller = nullptr;
+  HUDListner* hud = nullptr;
+  engine::GameObject* victory = nullptr;
+
+  void StartLevel(int goals, int shots, int mode = 1, int level = 0) {
+    Prefs::SetInt("lastselectedMode", mode);
+    Prefs::SetInt("lastselectedLevel", level);
+    engine::Engine& e = world.engine;
+    scenes::EnsureSoundsManager(e);
+    hud = &scenes::BuildHud(e);
+    victory = &e.CreateObject("VictoryParticle");
+    victory->SetActive(false);
+    controller = &e.CreateObject("GameplayController").AddComponent<GameplayController>();
+    controller->VictoryParticle = *victory;
+    auto& handler = e.CreateObject("Level").AddComponent<LevelHandler>();
+    handler.TotalGoal = goals;
+    handler.ShotChance = shots;
+    world.Frames(1);
+    world.audio.ClearEvents();
+    world.haptics.Clear();
+  }
+  bool CompleteShown() const { return hud->CompletePanel->activeSelf(); }
+  bool FailShown() const { return hud->FailPanel->activeSelf(); }
+  bool HudShown() const { return hud->inGameuiPanel->activeSelf(); }
+  int Played(const std::string& clip) const {
+    const auto& ev = world.audio.events();
+    return static_cast<int>(std::count_if(ev.begin(), ev.end(), [&](const auto& e) {
+      return e.kind == engine::SilentAudioDevice::Kind::OneShot && e.clip == clip;
+    }));
+  }
+};
+
+}  // namespace
+
+TEST_F(LevelFlow, TheHandlerSetsTheBoundsAndResetsTheCounters) {
+  StartLevel(3, 5);
+  EXPECT_EQ(hud->textgoal->text, "0/3");
+  EXPECT_EQ(hud->textshot->text, "0/5");
+  EXPECT_EQ(hud->levelText->text, "LEVEL 1");
+  EXPECT_EQ(controller->Levelhandler()->TotalGoal, 3);
+  EXPECT_FALSE(hud->TimeBar->activeSelf());
+  hud->Set_goalcounter(2);
+  EXPECT_EQ(hud->textgoal->text, "2/3");
+}
+
+TEST_F(LevelFlow, TheLevelLabelCountsFromOne) {
+  StartLevel(3, 5, 1, 49);
+  EXPECT_EQ(hud->levelText->text, "LEVEL 50");
+}
+
+TEST_F(LevelFlow, AGoalTargetOfZeroCompletesTwoSecondsAfterTheStart) {
+  StartLevel(0, 5);
+  EXPECT_TRUE(victory->activeSelf());
+  world.Run(1.9);
+  EXPECT_FALSE(CompleteShown());
+  world.Run(0.2);
+  EXPECT_TRUE(CompleteShown());
+  EXPECT_TRUE(controller->LevelComplete());
+}
+
+TEST_F(LevelFlow, AShotLimitOfZeroFailsAtOnceAndShowsThePanelThreeSecondsLater) {
+  StartLevel(3, 0);
+  // The start itself hid the HUD, buzzed and played the fail jingle; StartLevel cleared the
+  // records, so check what stayed.
+  EXPECT_FALSE(HudShown());
+  EXPECT_TRUE(controller->IsFinish());
+  world.Run(2.8);
+  EXPECT_FALSE(FailShown());
+  world.Run(0.3);
+  EXPECT_TRUE(FailShown());
+  EXPECT_TRUE(controller->LevelFail());
+}
+
+TEST_F(LevelFlow, TheLastShotStartsTheFailSequenceAtOnce) {
+  StartLevel(3, 2);
+  hud->Set_Shootcounter(1);
+  EXPECT_EQ(Played("fail"), 0);
+  hud->Set_Shootcounter(2);
+  EXPECT_EQ(Played("fail"), 1);
+  ASSERT_EQ(world.haptics.pulses().size(), 1u);
+  EXPECT_FLOAT_EQ(world.haptics.pulses()[0].duration, 0.8f);
+  EXPECT_EQ(world.haptics.pulses()[0].amplitude, 1.0f);
+  EXPECT_FALSE(HudShown());
+  world.Run(3.1);
+  EXPECT_TRUE(FailShown());
+}
+
+TEST_F(LevelFlow, GoalsBeyondTheTargetReplayTheVictoryButShowOnePanel) {
+  engine::Log::Capture log;
+  StartLevel(1, 5);
+  hud->Set_goalcounter(1);
+  world.Run(0.5);
+  hud->Set_goalcounter(2);
+  EXPECT_EQ(Played("complete"), 2);
+  world.Run(2.5);
+  EXPECT_TRUE(CompleteShown());
+  EXPECT_EQ(log.Count("LevelCompleteHandling"), 2u) << "the second run finds the result decided";
+}
+
+TEST_F(LevelFlow, AFinishTriggerEndsTheLevelAsLostAtOnce) {
+  StartLevel(3, 5);
+  hud->setstatus_FadeEffect(true);
+  controller->LevelFinished();
+  EXPECT_TRUE(FailShown());
+  EXPECT_FALSE(HudShown());
+  EXPECT_TRUE(controller->IsFinish());
+  world.Run(2.1);
+  EXPECT_FALSE(hud->Fadeimage->activeSelf());
+  // A later fail changes nothing: no jingle, no pulse.
+  controller->LevelFail_Delay(3);
+  EXPECT_EQ(Played("fail"), 0);
+  EXPECT_TRUE(world.haptics.pulses().empty());
+}
+
+// Goal target 3 and shot limit 3: goals on shots 1 and 2, and the third shot scores some time
+// after its launch. The result is whichever handling runs first.
+struct TieBreak {
+  double scoresAfter;
+  bool won;
+};
+class LastBall : public LevelFlow, public ::testing::WithParamInterface<TieBreak> {};
+
+TEST_P(LastBall, DecidesByWhetherItScoresWithinOneSecondOfItsLaunch) {
+  const TieBreak c = GetParam();
+  StartLevel(3, 3);
+  hud->Set_Shootcounter(1);
+  hud->Set_goalcounter(1);
+  hud->Set_Shootcounter(2);
+  hud->Set_goalcounter(2);
+  hud->Set_Shootcounter(3);  // the launch of the last ball: fail sound now
+  EXPECT_EQ(Played("fail"), 1);
+  world.Run(c.scoresAfter);
+  hud->Set_goalcounter(3);
+  EXPECT_EQ(Played("complete"), 1) << "the goal still plays the victory";
+  EXPECT_TRUE(victory->activeSelf());
+  world.Run(5.0);
+  EXPECT_EQ(CompleteShown(), c.won);
+  EXPECT_EQ(FailShown(), !c.won);
+}
+
+INSTANTIATE_TEST_SUITE_P(TieBreaks, LastBall,
+                         ::testing::Values(TieBreak{0.5, true}, TieBreak{1.5, false}));

@@ -1,0 +1,111 @@
+#include "ui/sounds_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "gameplay/gameplay_controller.h"
+#include "platform/core/log.h"
+#include "scenes/sounds_builder.h"
+#include "support/game_world.h"
+
+using engine::Prefs;
+using Kind = engine::SilentAudioDevice::Kind;
+
+namespace {
+
+struct Sounds : ::testing::Test {
+  GameWorld world;
+  engine::Log::Capture log;
+
+  SoundsManager& Start() {
+    scenes::EnsureSoundsManager(world.engine);
+    world.Frames(1);
+    return *SoundsManager::Instance();
+  }
+  float MusicVolume() { return SoundsManager::Instance()->musicSource->volume(); }
+  float EffectVolume() { return SoundsManager::Instance()->soundSource->volume(); }
+  std::vector<std::string> Voices(const engine::AudioSource& source) {
+    std::vector<std::string> names;
+    for (const auto& v : world.audio.voices(source.sourceId())) names.push_back(v.clip);
+    return names;
+  }
+};
+
+}  // namespace
+
+TEST_F(Sounds, WithoutConsentStartUpAppliesAndSavesTheDefaultVolumes) {
+  Prefs::SetFloat("SoundVolume", 0.3f);
+  Prefs::SetFloat("MusicVolume", 0.4f);
+  Start();
+  EXPECT_EQ(EffectVolume(), 1.0f);
+  EXPECT_EQ(MusicVolume(), 1.0f);
+  EXPECT_EQ(Prefs::GetFloat("SoundVolume"), 1.0f);
+  EXPECT_EQ(Prefs::GetFloat("MusicVolume"), 1.0f);
+  EXPECT_TRUE(log.Contains("pLAYmUSIC "));
+  EXPECT_EQ(Voices(*SoundsManager::Instance()->musicSource),
+            (std::vector<std::string>{"menu_music"}));
+}
+
+TEST_F(Sounds, WithConsentStartUpAppliesTheSavedVolumesAndMissingOnesReadAsZero) {
+  Prefs::SetInt("ConsentAd", 1);
+  Prefs::SetFloat("SoundVolume", 0.3f);
+  Start();
+  EXPECT_FLOAT_EQ(EffectVolume(), 0.3f);
+  EXPECT_EQ(MusicVolume(), 0.0f);
+  EXPECT_EQ(SoundsManager::Instance()->defaultMusicSourceVolume, 0.0f);
+}
+
+TEST_F(Sounds, VolumesPassThroughUnclampedAndAreSavedAtOnce) {
+  SoundsManager& sounds = Start();
+  sounds.Set_MusicVolume(1.5f);
+  EXPECT_EQ(MusicVolume(), 1.5f);
+  EXPECT_EQ(Prefs::GetFloat("MusicVolume"), 1.5f);
+  sounds.Set_SoundVolume(0.25f);
+  sounds.defaultSoundSourceVolume = 0.75f;
+  sounds.Set_SoundStatus();
+  EXPECT_EQ(EffectVolume(), 0.75f);
+  EXPECT_EQ(Prefs::GetFloat("SoundVolume"), 0.75f);
+}
+
+TEST_F(Sounds, AnUnknownTrackIsRefusedAndTheMusicPlaysOn) {
+  SoundsManager& sounds = Start();
+  sounds.PlayMusic_Game(1);
+  sounds.PlayMusic_Game(3);
+  EXPECT_TRUE(log.Contains("Does not exist this sound"));
+  EXPECT_EQ(Voices(*sounds.musicSource), (std::vector<std::string>{"game_music_1"}));
+}
+
+TEST_F(Sounds, EffectsOverlapUnlessPlayedAfterAStop) {
+  SoundsManager& sounds = Start();
+  sounds.PlaySound(sounds.swipe);
+  sounds.PlaySound(sounds.Whistles);
+  EXPECT_EQ(Voices(*sounds.soundSource), (std::vector<std::string>{"swipe", "whistle"}));
+  sounds.PlaySoundAfterStop(sounds.levelFail);
+  EXPECT_EQ(Voices(*sounds.soundSource), (std::vector<std::string>{"fail"}));
+}
+
+TEST_F(Sounds, PauseKeepsTheMusicWhereItStood) {
+  SoundsManager& sounds = Start();
+  world.Run(1.0);
+  sounds.Pause();
+  world.Run(1.0);
+  const auto paused = world.audio.voices(sounds.musicSource->sourceId());
+  ASSERT_EQ(paused.size(), 1u);
+  EXPECT_TRUE(paused[0].paused);
+  EXPECT_NEAR(paused[0].position, 1.0, 0.05);
+  sounds.UnPause();
+  EXPECT_FALSE(world.audio.voices(sounds.musicSource->sourceId())[0].paused);
+}
+
+TEST_F(Sounds, ALevelStartLowersAndSavesTheMusicAndStartsAGameTrackWithTheWhistle) {
+  SoundsManager& sounds = Start();
+  engine::Prefs::SetInt("lastselectedMode", 1);
+  world.engine.CreateObject("GameplayController").AddComponent<GameplayController>();
+  world.Frames(1);
+  EXPECT_EQ(MusicVolume(), 0.25f);
+  EXPECT_EQ(Prefs::GetFloat("MusicVolume"), 0.25f);
+  const auto music = Voices(*sounds.musicSource);
+  ASSERT_EQ(music.size(), 1u);
+  EXPECT_EQ(music[0].rfind("game_music_", 0), 0u);
+  EXPECT_EQ(Voices(*sounds.soundSource), (std::vector<std::string>{"whistle"}));
+  EXPECT_TRUE(log.Contains("Level_started_Mode__Lvl_0"));
+}
