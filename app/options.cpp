@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -34,6 +35,24 @@ Parsed ParseCommandLine(int argc, char** argv) {
   auto* memoryOption = cli.add_option("--memory-mb", memoryMb, "Installed memory to report, in MB")
                            ->check(CLI::PositiveNumber);
   cli.add_flag("--offline", options.offline, "Report no network");
+  cli.add_flag("--autoplay", options.autoplay,
+               "A built-in player aims and shoots, and presses on through result screens");
+  std::string size;
+  cli.add_option("--size", size, "Window size in pixels, WxH (default 540x960)")
+      ->check([](const std::string& text) -> std::string {
+        int w = 0, h = 0;
+        char x = 0, rest = 0;
+        if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 64 ||
+            h < 64 || w > 16384 || h > 16384)
+          return "expected WxH, for example 540x960";
+        return {};
+      });
+  cli.add_flag("--fullscreen", options.fullScreen, "Full screen at the display's resolution");
+  std::vector<std::string> shots;
+  cli.add_option("--screenshot-at", shots, "Write a PNG of the window at SECONDS of run time")
+      ->type_name("SECONDS FILE")
+      ->expected(2)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 
   PrefsCommand prefs;
   CLI::App* prefsCli = cli.add_subcommand(
@@ -60,6 +79,15 @@ Parsed ParseCommandLine(int argc, char** argv) {
     return prefs;
   }
   options.dataDir = dir;
+  if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height);
+  for (size_t i = 0; i + 1 < shots.size(); i += 2) {
+    double at = 0;
+    if (std::sscanf(shots[i].c_str(), "%lf", &at) != 1 || at < 0) {
+      std::cerr << "rimshot: --screenshot-at: bad time \"" << shots[i] << "\"\n";
+      return Exit{2};
+    }
+    options.screenshots.emplace_back(at, shots[i + 1]);
+  }
   if (*seedOption) options.seed = seed;
   if (*memoryOption) options.memoryMb = memoryMb;
   return options;

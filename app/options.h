@@ -19,6 +19,12 @@ struct Options {
   double maxSeconds = 0;  // 0: no limit
   std::optional<int> memoryMb;
   bool offline = false;
+  bool autoplay = false;
+  int width = 540;
+  int height = 960;
+  bool fullScreen = false;
+  // Screenshots to take at these seconds of run time.
+  std::vector<std::pair<double, std::filesystem::path>> screenshots;
 };
 
 // `rimshot prefs ...`: a support command on the preference store.

@@ -31,10 +31,10 @@ bool ParseWhole(const std::string& text, T& out) {
 int RunPrefsCommand(const PrefsCommand& command) {
   const std::vector<std::string>& a = command.args;
   const std::string action = a.empty() ? "" : a[0];
-  const size_t expected = action == "list"                         ? 1
+  const size_t expected = action == "list"                        ? 1
                           : action == "get" || action == "delete" ? 2
-                          : action == "set"                        ? 4
-                                                                   : 0;
+                          : action == "set"                       ? 4
+                                                                  : 0;
   if (expected == 0) return Bad("unknown action \"" + action + "\"");
   if (a.size() != expected) return Bad("wrong number of arguments for " + action);
 
@@ -62,8 +62,8 @@ int RunPrefsCommand(const PrefsCommand& command) {
   const std::string& key = a[1];
   if (action == "get" || action == "delete") {
     const auto entries = store->Entries();
-    auto it = std::find_if(entries.begin(), entries.end(),
-                           [&](const auto& e) { return e.key == key; });
+    auto it =
+        std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.key == key; });
     if (it == entries.end()) {
       std::cerr << "rimshot prefs: no key \"" << key << "\"\n";
       return 1;

@@ -1,5 +1,6 @@
 #include "gameplay/autoplayer.h"
 
+#include "gameplay/gameplay_controller.h"
 #include "gameplay/hoop_motion.h"
 #include "gameplay/shot_planner.h"
 #include "platform/automation/pointer_script.h"
@@ -33,6 +34,10 @@ void Autoplayer::OnFrame() {
   auto* gestures = engine().Service<engine::PointerScript>();
   Shooter* shooter = engine().FindFirstActive<Shooter>();
   if (!gestures || gestures->busy() || !shooter || !shooter->cameraForShooter) return;
+  // Once the level is decided its result panel covers the court; nothing is left to shoot for.
+  if (const auto* controller = engine().FindFirstActive<GameplayController>();
+      controller && (controller->LevelComplete() || controller->LevelFail()))
+    return;
   engine::GameObject* ball = shooter->objBall();
   const ShotBall* marker = ball ? ball->GetComponent<ShotBall>() : nullptr;
   if (shooter->state() != Shooter::ShotState::Ready || !marker || marker->isActive()) {
