@@ -1,5 +1,7 @@
 #include "gameplay/autoplayer.h"
 
+#include <algorithm>
+
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/hoop_motion.h"
 #include "gameplay/shot_planner.h"
@@ -31,6 +33,8 @@ std::function<glm::vec3(double)> RimOf(engine::Engine& engine) {
 }  // namespace
 
 void Autoplayer::OnFrame() {
+  if (const float dt = engine().time().unscaledDeltaTime; dt > 0)
+    frameSeconds_ += (std::clamp(dt, 1.0f / 240, 1.0f / 15) - frameSeconds_) * 0.1f;
   auto* gestures = engine().Service<engine::PointerScript>();
   Shooter* shooter = engine().FindFirstActive<Shooter>();
   if (!gestures || gestures->busy() || !shooter || !shooter->cameraForShooter) return;
@@ -55,8 +59,7 @@ void Autoplayer::OnFrame() {
     world.gravity = -physics->gravity().y;
   if (auto* screen = engine().Service<engine::Screen>())
     world.screen = {static_cast<float>(screen->width), static_cast<float>(screen->height)};
-  const float dt = engine().time().unscaledDeltaTime;
-  if (dt > 0) world.frameSeconds = dt;
+  world.frameSeconds = frameSeconds_;
   world.rimAt = RimOf(engine());
 
   const auto plan =

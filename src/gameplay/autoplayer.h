@@ -18,6 +18,8 @@ class Autoplayer : public engine::Behaviour<Autoplayer> {
 
  private:
   double readySince_ = -1;
+  // Smoothed frame length: one odd frame must not throw the swipe's timing off.
+  float frameSeconds_ = 1.0f / 60.0f;
   int shots_ = 0;
   bool reportedNoShot_ = false;
 };

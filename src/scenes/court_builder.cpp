@@ -20,9 +20,9 @@ void BuildTheme(SceneKit& kit, engine::GameObject& theme, const ThemeLook& t) {
   auto backdrop = SceneKit::Plain(t.backdrop, 0.05f);
   auto stands = SceneKit::Plain(t.stands, 0.1f);
   auto accent = SceneKit::Plain(t.accent, 0.3f);
-  kit.Block("BackWall", &theme, backdrop, {0, 6, 17}, {44, 12, 1}, 0.4f);
+  kit.Block("BackWall", &theme, backdrop, {0, 11, 17}, {44, 22, 1}, 0.4f);
   for (float side : {-1.0f, 1.0f}) {
-    kit.Block("SideWall", &theme, backdrop, {side * 13.0f, 6, 5}, {1, 12, 40}, 0.4f);
+    kit.Block("SideWall", &theme, backdrop, {side * 13.0f, 11, 5}, {1, 22, 40}, 0.4f);
     // Three tiers of seats along each side.
     for (int tier = 0; tier < 3; ++tier) {
       const float x = side * (10.0f + 0.9f * tier);
@@ -71,11 +71,11 @@ void BuildCourt(SceneKit& kit, const GameplayLook& look) {
     manager.Themes.emplace_back(theme);
   }
 
-  // A big ball turning over the back wall.
+  // A big ball turning high in a corner, clear of where shots fly.
   auto leather = std::make_shared<engine::Material>();
   leather->mainTexture = kit.art().Basketball();
   engine::GameObject& sign = kit.Solid("SignBall", nullptr, kit.Mesh(MeshKind::Sphere), leather,
-                                       {0, 10.5f, 16.0f}, glm::vec3(2.2f));
+                                       {-8.5f, 9.0f, 15.0f}, glm::vec3(2.0f));
   auto& spin = sign.AddComponent<RotateAlways>();
   spin.yRotation = true;
   spin.speed = 0.6f;

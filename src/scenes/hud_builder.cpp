@@ -61,8 +61,7 @@ HUDListner& BuildHud(engine::Engine& engine) {
 
   engine::GameObject& inGame = ui::MakeGroup(root, "InGameUI", UiPlacement::Fill()).gameObject();
   hud.inGameuiPanel = inGame;
-  hud.levelText = ui::MakeText(inGame, "LevelText", "LEVEL 1", UiPlacement::TopBand(120, 70),
-                               UiStyle::kTitleSize);
+  hud.levelText = ui::MakeText(inGame, "LevelText", "LEVEL 1", UiPlacement::TopBand(110, 230), UiStyle::kTitleSize);
   hud.textgoal =
       CounterFrame(inGame, "GoalFrame", {0, 1}, 40, UiShape::Star, UiStyle::kGold, "GOALS");
   hud.textshot = CounterFrame(inGame, "ShotFrame", {1, 1}, -40, UiShape::Circle,
@@ -71,7 +70,7 @@ HUDListner& BuildHud(engine::Engine& engine) {
   hud.textshot->gameObject().parent()->GetComponent<engine::UiRect>()->pivot = {1, 1};
 
   engine::GameObject& timeBar =
-      ui::MakeGroup(inGame, "TimeBar", UiPlacement::TopBand(60, 250)).gameObject();
+      ui::MakeGroup(inGame, "TimeBar", UiPlacement::TopBand(50, 360)).gameObject();
   ui::MakeFillBar(timeBar, "Fill", UiPlacement::Inset(120, 0, 120, 0)).rounding = 30;
   timeBar.SetActive(false);
   hud.TimeBar = timeBar;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+
+namespace engine {
+
+// Every sound of the game, synthesised when the library is made, so the game ships no sound
+// files. Effects are at 44.1 kHz; the music loops at 22.05 kHz, which keeps start-up quick.
+//   whistle, swipe, click_front, click_game, coin, complete, fail: played once
+//   menu_music, game_music_0, game_music_1, game_music_2: loops without a seam
+class ClipLibrary {
+ public:
+  ClipLibrary();
+
+  // Null, with an error line, for a name the library does not have.
+  std::shared_ptr<const AudioClip> Get(std::string_view name) const;
+  std::vector<std::string> names() const;
+
+ private:
+  std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
+};
+
+}  // namespace engine

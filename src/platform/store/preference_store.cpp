@@ -1,0 +1,249 @@
+#include "platform/store/preference_store.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "platform/core/log.h"
+#include "platform/store/move_aside.h"
+#include "platform/store/prefs_file.h"
+
+namespace engine {
+
+namespace {
+
+bool Exists(const std::filesystem::path& p) {
+  std::error_code ec;
+  return std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found;
+}
+
+std::unique_ptr<PrefsFile> CreateOrGiveUp(const std::filesystem::path& file) {
+  try {
+    return std::make_unique<PrefsFile>(file);
+  } catch (const SqliteError& e) {
+    Log::Error("Preference store " + file.string() + " cannot be created (" + e.what() +
+               "); keeping preferences in memory only");
+    return nullptr;
+  }
+}
+
+// Another program holds the file: it is not ours to move, and this run does without it.
+std::unique_ptr<PrefsFile> DoWithout(const std::filesystem::path& file, const std::string& reason) {
+  Log::Error("Preference store " + file.string() + " is held by another program (" + reason +
+             "); keeping preferences in memory only");
+  return nullptr;
+}
+
+// The file was there but is no preference file we can use: keep it for a post-mortem and
+// start over, so one bad file never costs more than the data it already lost.
+std::unique_ptr<PrefsFile> Replace(const std::filesystem::path& file, const std::string& reason) {
+  std::string moveError;
+  std::optional<std::filesystem::path> moved = MoveAside(file, moveError);
+  if (!moved) {
+    Log::Error("Preference store " + file.string() + " is unusable (" + reason +
+               ") and cannot be moved aside (" + moveError +
+               "); keeping preferences in memory only");
+    return nullptr;
+  }
+  Log::Error("Preference store " + file.string() + " is unusable (" + reason + "); moved it to " +
+             moved->string() + " and starting empty");
+  return CreateOrGiveUp(file);
+}
+
+}  // namespace
+
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file) {
+  std::error_code ignored;  // a folder that cannot be made shows up as a file that cannot be
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+
+  std::unique_ptr<PrefsFile> opened;
+  std::vector<std::pair<std::string, PrefValue>> rows;
+  try {
+    opened = std::make_unique<PrefsFile>(file);
+    rows = opened->Load();
+  } catch (const SqliteError& e) {
+    opened.reset();
+    rows.clear();
+    opened = e.busy()       ? DoWithout(file, e.what())
+             : Exists(file) ? Replace(file, e.what())
+                            : CreateOrGiveUp(file);
+  }
+  bool lost = opened == nullptr;
+  std::unique_ptr<PreferenceStore> store(new PreferenceStore(file, std::move(opened), lost));
+  for (auto& [key, value] : rows) store->values_.insert_or_assign(std::move(key), std::move(value));
+  return store;
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
+  return std::unique_ptr<PreferenceStore>(new PreferenceStore({}, nullptr, false));
+}
+
+PreferenceStore::PreferenceStore(std::filesystem::path path, std::unique_ptr<PrefsFile> file,
+                                 bool fileLost)
+    : path_(std::move(path)), file_(std::move(file)), fileLost_(fileLost) {}
+
+PreferenceStore::~PreferenceStore() = default;
+
+int32_t PreferenceStore::GetInt(std::string_view key, int32_t fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  const auto* value = std::get_if<int32_t>(&it->second);
+  return value ? *value : fallback;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  const auto* value = std::get_if<float>(&it->second);
+  return value ? *value : fallback;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+  auto it = values_.find(key);
+  if (it != values_.end())
+    if (const auto* value = std::get_if<std::string>(&it->second)) return *value;
+  return std::string(fallback);
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
+
+bool PreferenceStore::SetInt(std::string_view key, int32_t value) {
+  return Apply({false, std::string(key), std::optional<PrefValue>(std::in_place, value)});
+}
+
+bool PreferenceStore::SetFloat(std::string_view key, float value) {
+  return Apply({false, std::string(key), std::optional<PrefValue>(std::in_place, value)});
+}
+
+bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  return Apply(
+      {false, std::string(key), std::optional<PrefValue>(std::in_place, std::string(value))});
+}
+
+bool PreferenceStore::DeleteKey(std::string_view key) {
+  return Apply({false, std::string(key), std::nullopt});
+}
+
+bool PreferenceStore::DeleteAll() {
+  return Apply({true, {}, std::nullopt});
+}
+
+bool PreferenceStore::Batch(const std::function<void()>& writes) {
+  if (batch_) {
+    writes();
+    return true;
+  }
+  batch_.emplace();
+  try {
+    writes();
+  } catch (...) {
+    PendingBatch abandoned = std::move(*batch_);
+    batch_.reset();
+    Undo(abandoned);
+    throw;
+  }
+  PendingBatch done = std::move(*batch_);
+  batch_.reset();
+  if (done.writes.empty()) return true;
+  if (!file_) return NoteMemoryOnly();
+  try {
+    file_->Begin();
+    for (const Write& write : done.writes) SendToFile(write);
+    file_->Commit();
+  } catch (const SqliteError& e) {
+    file_->Rollback();
+    Undo(done);
+    Log::Error("Preference store " + path_.string() + ": cannot commit a batch of " +
+               std::to_string(done.writes.size()) + " writes (" + e.what() + ")");
+    return false;
+  }
+  return true;
+}
+
+std::vector<PreferenceStore::Entry> PreferenceStore::Entries() const {
+  std::vector<Entry> entries;
+  entries.reserve(values_.size());
+  for (const auto& [key, value] : values_)
+    entries.push_back({key, TypeOf(value), ValueText(value)});
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  return entries;
+}
+
+bool PreferenceStore::Apply(Write write) {
+  if (write.value) {
+    auto it = values_.find(write.key);
+    write.keepsType = it != values_.end() && it->second.index() == write.value->index();
+  }
+  if (batch_) {
+    ApplyToMemory(write, &*batch_);
+    batch_->writes.push_back(std::move(write));
+    return true;
+  }
+  if (!file_) {
+    ApplyToMemory(write, nullptr);
+    return NoteMemoryOnly();
+  }
+  try {
+    SendToFile(write);
+  } catch (const SqliteError& e) {
+    std::string what =
+        write.wipe ? "cannot delete every key" : "cannot write \"" + write.key + "\"";
+    Log::Error("Preference store " + path_.string() + ": " + what + " (" + e.what() + ")");
+    return false;
+  }
+  ApplyToMemory(write, nullptr);
+  return true;
+}
+
+bool PreferenceStore::NoteMemoryOnly() {
+  if (fileLost_ && !reportedLoss_) {
+    Log::Error("Preference store " + path_.string() +
+               " has no file; changes are kept in memory and will be lost at exit");
+    reportedLoss_ = true;
+  }
+  return !fileLost_;
+}
+
+void PreferenceStore::ApplyToMemory(const Write& write, PendingBatch* batch) {
+  if (write.wipe) {
+    if (batch)
+      for (const auto& [key, value] : values_) batch->undo.emplace_back(key, value);
+    values_.clear();
+    return;
+  }
+  auto it = values_.find(write.key);
+  if (batch)
+    batch->undo.emplace_back(
+        write.key, it == values_.end() ? std::nullopt : std::optional<PrefValue>(it->second));
+  if (!write.value) {
+    if (it != values_.end()) values_.erase(it);
+  } else if (it != values_.end()) {
+    it->second = *write.value;
+  } else {
+    values_.emplace(write.key, *write.value);
+  }
+}
+
+void PreferenceStore::SendToFile(const Write& write) {
+  if (write.wipe)
+    file_->RemoveAll();
+  else if (write.value && write.keepsType)
+    file_->Update(write.key, *write.value);
+  else if (write.value)
+    file_->Put(write.key, *write.value);
+  else
+    file_->Remove(write.key);
+}
+
+void PreferenceStore::Undo(PendingBatch& batch) {
+  for (auto it = batch.undo.rbegin(); it != batch.undo.rend(); ++it) {
+    if (it->second)
+      values_.insert_or_assign(std::move(it->first), std::move(*it->second));
+    else
+      values_.erase(it->first);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/store/pref_value.h"
+
+namespace engine {
+
+class PrefsFile;
+
+// The game's persistent key-value store: each key (compared exactly, case included) holds one
+// int, float or string. Reads come from memory; every write is committed to the file before it
+// returns, and memory only ever holds what the file holds. Game-thread only.
+class PreferenceStore {
+ public:
+  struct Entry {
+    std::string key;
+    PrefType type;
+    std::string value;  // as ValueText() writes it
+  };
+
+  // Opens the file, creating it and its folders as needed. A file that is not a sound
+  // preference file is moved aside with an error line and the store starts empty; when no file
+  // can be made at all the store keeps working in memory. Never null.
+  static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
+  // A store that never touches the disk, for tests and for runs without a data folder.
+  static std::unique_ptr<PreferenceStore> InMemory();
+
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+  ~PreferenceStore();
+
+  // An absent key, or one holding another type, reads as the fallback.
+  int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  bool HasKey(std::string_view key) const;
+
+  // False when the write did not reach the file: it then wrote an error line and changed
+  // nothing, except in a store whose file was lost, which keeps the value in memory. Inside a
+  // batch these only queue the write and return true.
+  bool SetInt(std::string_view key, int32_t value);
+  bool SetFloat(std::string_view key, float value);
+  bool SetString(std::string_view key, std::string_view value);
+  bool DeleteKey(std::string_view key);
+  bool DeleteAll();
+
+  // Runs `writes` and commits everything it wrote as one transaction: after a crash the file
+  // holds all of it or none. Reads inside see the batch's own writes. An exception escaping
+  // `writes` abandons the batch (nothing written, memory as before) and passes on. False when
+  // the commit failed, with the same outcome plus an error line. A batch inside a batch joins
+  // the outer one.
+  bool Batch(const std::function<void()>& writes);
+
+  // Everything stored, sorted by key, for support tools.
+  std::vector<Entry> Entries() const;
+
+  // Empty for a store that lives in memory only.
+  const std::filesystem::path& path() const { return path_; }
+  bool persistent() const { return file_ != nullptr; }
+
+ private:
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  using Map = std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>>;
+
+  // One write: a key and its new value (none for a delete), or a wipe.
+  struct Write {
+    bool wipe = false;
+    std::string key;
+    std::optional<PrefValue> value;
+    bool keepsType = false;  // the key holds a value of the same type already
+  };
+  struct PendingBatch {
+    std::vector<Write> writes;
+    std::vector<std::pair<std::string, std::optional<PrefValue>>> undo;  // oldest first
+  };
+
+  PreferenceStore(std::filesystem::path path, std::unique_ptr<PrefsFile> file, bool fileLost);
+
+  bool Apply(Write write);
+  // A store without a file: writes one error line the first time if the file was lost.
+  bool NoteMemoryOnly();
+  void ApplyToMemory(const Write& write, PendingBatch* batch);
+  void SendToFile(const Write& write);
+  void Undo(PendingBatch& batch);
+
+  std::filesystem::path path_;
+  std::unique_ptr<PrefsFile> file_;
+  bool fileLost_;
+  bool reportedLoss_ = false;
+  std::optional<PendingBatch> batch_;
+  Map values_;
+};
+
+}  // namespace engine

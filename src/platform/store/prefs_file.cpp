@@ -1,0 +1,189 @@
+#include "platform/store/prefs_file.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/core/log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, "
+    "type TEXT NOT NULL CHECK(type IN ('int','float','string')), value)";
+
+// A support tool may hand-edit rows; a value that does not fit its type is not ours to guess.
+std::optional<PrefValue> ReadValue(const SqliteStatement& row, PrefType type) {
+  int stored = row.ColumnType(2);
+  switch (type) {
+    case PrefType::Int: {
+      if (stored != SQLITE_INTEGER) return std::nullopt;
+      int64_t value = row.ColumnInt(2);
+      if (value < std::numeric_limits<int32_t>::min() ||
+          value > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+      return static_cast<int32_t>(value);
+    }
+    case PrefType::Float:
+      // SQLite has no NaN: binding one stores NULL.
+      if (stored == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+      if (stored != SQLITE_FLOAT && stored != SQLITE_INTEGER) return std::nullopt;
+      return static_cast<float>(row.ColumnDouble(2));
+    case PrefType::String:
+      if (stored != SQLITE_TEXT) return std::nullopt;
+      return std::string(row.ColumnText(2));
+  }
+  return std::nullopt;
+}
+
+// Ints as INTEGER, floats as REAL, strings as TEXT, so a plain sqlite3 client reads them as such.
+SqliteStatement& BindValue(SqliteStatement& statement, int index, const PrefValue& value) {
+  switch (TypeOf(value)) {
+    case PrefType::Int:
+      return statement.BindInt(index, std::get<int32_t>(value));
+    case PrefType::Float:
+      return statement.BindDouble(index, std::get<float>(value));
+    case PrefType::String:
+      return statement.BindText(index, std::get<std::string>(value));
+  }
+  return statement;
+}
+
+}  // namespace
+
+PrefsFile::PrefsFile(const std::filesystem::path& path) : path_(path) {
+  sqlite3* raw = nullptr;
+  int rc =
+      sqlite3_open_v2(path.c_str(), &raw,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  db_.reset(raw);
+  if (rc != SQLITE_OK) ThrowSqlite(raw, "cannot open");
+  if (sqlite3_db_readonly(raw, "main") == 1) throw SqliteError("cannot write to the file");
+  // A support tool holding the file briefly should not fail a write.
+  sqlite3_busy_timeout(raw, 100);
+  // A file with tables that are not ours is turned down before anything is written to it.
+  CheckOrCreateTable();
+  ChooseJournal();
+  CheckIntegrity();
+  put_ = std::make_unique<SqliteStatement>(
+      raw,
+      "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+      "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+  update_ = std::make_unique<SqliteStatement>(raw, "UPDATE prefs SET value = ?2 WHERE key = ?1");
+  remove_ = std::make_unique<SqliteStatement>(raw, "DELETE FROM prefs WHERE key = ?1");
+  removeAll_ = std::make_unique<SqliteStatement>(raw, "DELETE FROM prefs");
+  begin_ = std::make_unique<SqliteStatement>(raw, "BEGIN IMMEDIATE");
+  commit_ = std::make_unique<SqliteStatement>(raw, "COMMIT");
+  rollback_ = std::make_unique<SqliteStatement>(raw, "ROLLBACK");
+}
+
+PrefsFile::~PrefsFile() = default;
+
+std::string PrefsFile::QueryText(const char* sql) {
+  SqliteStatement query(db_.get(), sql);
+  std::string text = query.Step() ? std::string(query.ColumnText(0)) : std::string();
+  query.Reset();
+  return text;
+}
+
+void PrefsFile::CheckIntegrity() {
+  std::string verdict = QueryText("PRAGMA quick_check");
+  if (verdict == "ok") return;
+  std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // one log entry, one line
+  throw SqliteError("fails the integrity check: " + verdict);
+}
+
+void PrefsFile::ChooseJournal() {
+  // With a write-ahead log each commit is one append to the log, done with write() before the
+  // commit returns. A killed process loses nothing the kernel has been handed, so NORMAL (no
+  // flush per commit) keeps every acknowledged write through a kill; only a power cut can drop
+  // the last few commits, and even then the file stays sound. Without the log (a file system
+  // that cannot share memory) the rollback journal needs FULL to stay sound through a power cut.
+  std::string mode = QueryText("PRAGMA journal_mode=WAL");
+  QueryText(mode == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
+}
+
+void PrefsFile::CheckOrCreateTable() {
+  if (QueryText("SELECT count(*) FROM sqlite_master WHERE type = 'table'") == "0") {
+    SqliteStatement(db_.get(), kCreateTable).Run();
+    return;
+  }
+  struct Column {
+    const char* name;
+    const char* type;
+    int notNull;
+    int primaryKey;
+  };
+  constexpr Column kExpected[] = {
+      {"key", "TEXT", 0, 1}, {"type", "TEXT", 1, 0}, {"value", "", 0, 0}};
+  SqliteStatement info(db_.get(),
+                       "SELECT name, type, \"notnull\", pk FROM pragma_table_info('prefs')");
+  size_t count = 0;
+  bool matches = true;
+  while (info.Step()) {
+    if (count < std::size(kExpected)) {
+      const Column& want = kExpected[count];
+      matches = matches && info.ColumnText(0) == want.name && info.ColumnText(1) == want.type &&
+                info.ColumnInt(2) == want.notNull && info.ColumnInt(3) == want.primaryKey;
+    }
+    ++count;
+  }
+  info.Reset();
+  if (!matches || count != std::size(kExpected))
+    throw SqliteError("holds no preference table of the expected shape");
+}
+
+std::vector<std::pair<std::string, PrefValue>> PrefsFile::Load() {
+  std::vector<std::pair<std::string, PrefValue>> rows;
+  SqliteStatement query(db_.get(), "SELECT key, type, value FROM prefs");
+  while (query.Step()) {
+    std::string key(query.ColumnText(0));
+    std::optional<PrefType> type = TypeFromName(query.ColumnText(1));
+    std::optional<PrefValue> value = type ? ReadValue(query, *type) : std::nullopt;
+    if (value)
+      rows.emplace_back(std::move(key), std::move(*value));
+    else
+      Log::Error("Preference store " + path_.string() + ": ignoring \"" + key +
+                 "\", its value does not fit its type");
+  }
+  query.Reset();
+  return rows;
+}
+
+void PrefsFile::Put(std::string_view key, const PrefValue& value) {
+  BindValue(put_->BindText(1, key).BindText(2, TypeName(TypeOf(value))), 3, value).Run();
+}
+
+void PrefsFile::Update(std::string_view key, const PrefValue& value) {
+  BindValue(update_->BindText(1, key), 2, value).Run();
+  // Someone else deleted the row behind our back: insert it again rather than lose the value.
+  if (sqlite3_changes(db_.get()) == 0) Put(key, value);
+}
+
+void PrefsFile::Remove(std::string_view key) {
+  remove_->BindText(1, key).Run();
+}
+
+void PrefsFile::RemoveAll() {
+  removeAll_->Run();
+}
+
+void PrefsFile::Begin() {
+  begin_->Run();
+}
+
+void PrefsFile::Commit() {
+  commit_->Run();
+}
+
+void PrefsFile::Rollback() noexcept {
+  if (sqlite3_get_autocommit(db_.get())) return;
+  try {
+    rollback_->Run();
+  } catch (const SqliteError&) {
+    // Only a broken connection fails to roll back; the next write reports it.
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/store/pref_value.h"
+#include "platform/store/sqlite_statement.h"
+
+namespace engine {
+
+// The store's SQLite file: one table, prefs(key, type, value). Every call either succeeds or
+// throws SqliteError; outside a transaction each write is committed before it returns.
+class PrefsFile {
+ public:
+  // Opens the file (creating it and its table when new) and checks that it is a sound
+  // preference file. Throws SqliteError with the reason when it is not.
+  explicit PrefsFile(const std::filesystem::path& path);
+  PrefsFile(const PrefsFile&) = delete;
+  PrefsFile& operator=(const PrefsFile&) = delete;
+  ~PrefsFile();
+
+  // Every row whose value fits its type; a row that does not is left out with an error line.
+  std::vector<std::pair<std::string, PrefValue>> Load();
+
+  // Inserts the key or replaces its type and value.
+  void Put(std::string_view key, const PrefValue& value);
+  // Replaces the value of a key that already holds one of the same type. Cheaper than Put: the
+  // type check of the table (whose list SQLite builds afresh on every run) is not evaluated.
+  void Update(std::string_view key, const PrefValue& value);
+  void Remove(std::string_view key);
+  void RemoveAll();
+
+  void Begin();
+  void Commit();
+  // Undoes an open transaction; nothing happens when SQLite has already rolled it back.
+  void Rollback() noexcept;
+
+ private:
+  struct Closer {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+  };
+
+  void CheckIntegrity();
+  void ChooseJournal();
+  void CheckOrCreateTable();
+  std::string QueryText(const char* sql);
+
+  std::filesystem::path path_;
+  std::unique_ptr<sqlite3, Closer> db_;
+  std::unique_ptr<SqliteStatement> put_;
+  std::unique_ptr<SqliteStatement> update_;
+  std::unique_ptr<SqliteStatement> remove_;
+  std::unique_ptr<SqliteStatement> removeAll_;
+  std::unique_ptr<SqliteStatement> begin_;
+  std::unique_ptr<SqliteStatement> commit_;
+  std::unique_ptr<SqliteStatement> rollback_;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A failed SQLite call, with SQLite's own message and primary result code.
+class SqliteError : public std::runtime_error {
+ public:
+  explicit SqliteError(const std::string& message, int code = SQLITE_ERROR)
+      : std::runtime_error(message), code_(code) {}
+  int code() const { return code_; }
+  // Another connection holds the file for now: nothing is wrong with the file itself.
+  bool busy() const { return code_ == SQLITE_BUSY || code_ == SQLITE_LOCKED; }
+
+ private:
+  int code_;
+};
+
+// Throws SqliteError naming what we were doing and the connection's last message.
+[[noreturn]] void ThrowSqlite(sqlite3* db, std::string_view doing);
+
+// A prepared statement, prepared once and reused for the life of its connection. Values only
+// ever reach SQL through the Bind calls.
+class SqliteStatement {
+ public:
+  SqliteStatement(sqlite3* db, const char* sql);
+  SqliteStatement(const SqliteStatement&) = delete;
+  SqliteStatement& operator=(const SqliteStatement&) = delete;
+  ~SqliteStatement();
+
+  // Text is bound without a copy: it must outlive the next Step or Run.
+  SqliteStatement& BindInt(int index, int64_t value);
+  SqliteStatement& BindDouble(int index, double value);
+  SqliteStatement& BindText(int index, std::string_view value);
+
+  // Advances to the next row; false once the statement is done.
+  bool Step();
+  // Steps to the end, then resets; resets on failure too.
+  void Run();
+  // Ready for the next use, bindings cleared.
+  void Reset();
+
+  int ColumnType(int column) const { return sqlite3_column_type(stmt_, column); }
+  int64_t ColumnInt(int column) const { return sqlite3_column_int64(stmt_, column); }
+  double ColumnDouble(int column) const { return sqlite3_column_double(stmt_, column); }
+  std::string_view ColumnText(int column) const;
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+}  // namespace engine

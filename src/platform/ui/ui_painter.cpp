@@ -1,0 +1,146 @@
+#include "platform/ui/ui_painter.h"
+
+#include <imgui_internal.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+ImU32 Pack(const glm::vec4& c) {
+  const glm::vec4 v = glm::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f;
+  return IM_COL32(static_cast<int>(v.r), static_cast<int>(v.g), static_cast<int>(v.b),
+                  static_cast<int>(v.a));
+}
+
+}  // namespace
+
+UiPainter::UiPainter(ImDrawList& list, const glm::vec2& windowSize, float canvasScale,
+                     const ImFont* boldFont, const ImFont* regularFont)
+    : list_(&list),
+      windowSize_(windowSize),
+      scale_(canvasScale),
+      bold_(boldFont),
+      regular_(regularFont) {}
+
+void UiPainter::ZoomAbout(const glm::vec2& origin, float factor) {
+  zoom_.offset += zoom_.factor * origin * (1.0f - factor);
+  zoom_.factor *= factor;
+}
+
+ImVec2 UiPainter::ToPixels(const glm::vec2& p) const {
+  const glm::vec2 up = (zoom_.offset + p * zoom_.factor) * scale_;
+  return {up.x, windowSize_.y - up.y};
+}
+
+ImU32 UiPainter::Colour(const glm::vec4& colour) const {
+  glm::vec3 rgb(colour);
+  const float luma = glm::dot(rgb, glm::vec3(0.299f, 0.587f, 0.114f));
+  rgb = glm::mix(rgb, glm::vec3(luma), tint_.grey) * (1.0f - tint_.darken);
+  const float alpha = colour.a * tint_.alpha * (1.0f - 0.45f * tint_.grey);
+  return Pack({rgb, alpha});
+}
+
+float UiPainter::ClampRounding(const UiBox& box, float rounding) const {
+  const glm::vec2 size = box.size();
+  return ToPixels(std::clamp(rounding, 0.0f, 0.5f * std::min(size.x, size.y)));
+}
+
+void UiPainter::FillBox(const UiBox& box, const glm::vec4& colour, float rounding,
+                        ImDrawFlags corners) const {
+  list_->AddRectFilled(PixelMin(box), PixelMax(box), Colour(colour), ClampRounding(box, rounding),
+                       corners);
+}
+
+void UiPainter::FillBoxGradient(const UiBox& box, const glm::vec4& top, const glm::vec4& bottom,
+                                float rounding, ImDrawFlags corners) const {
+  const int first = list_->VtxBuffer.Size;
+  FillBox(box, top, rounding, corners);
+  ShadeVertical(first, PixelMin(box).y, PixelMax(box).y, Colour(top), Colour(bottom));
+}
+
+void UiPainter::FillCircle(const glm::vec2& centre, float radius, const glm::vec4& colour) const {
+  list_->AddCircleFilled(ToPixels(centre), ToPixels(radius), Colour(colour), 0);
+}
+
+void UiPainter::FillCircleGradient(const glm::vec2& centre, float radius, const glm::vec4& top,
+                                   const glm::vec4& bottom) const {
+  const int first = list_->VtxBuffer.Size;
+  FillCircle(centre, radius, top);
+  const ImVec2 c = ToPixels(centre);
+  const float r = ToPixels(radius);
+  ShadeVertical(first, c.y - r, c.y + r, Colour(top), Colour(bottom));
+}
+
+void UiPainter::StrokeCircle(const glm::vec2& centre, float radius, const glm::vec4& colour,
+                             float width) const {
+  list_->AddCircle(ToPixels(centre), ToPixels(radius - 0.5f * width), Colour(colour), 0,
+                   ToPixels(width));
+}
+
+void UiPainter::StrokeBox(const UiBox& box, const glm::vec4& colour, float rounding,
+                          float width) const {
+  // The stroke runs on the middle of its width, so pull it inside the box.
+  const UiBox inner = box.Inflated(-0.5f * width);
+  list_->AddRect(PixelMin(inner), PixelMax(inner), Colour(colour), ClampRounding(inner, rounding),
+                 ImDrawFlags_RoundCornersAll, ToPixels(width));
+}
+
+void UiPainter::SoftShadow(const UiBox& box, const glm::vec4& colour, float rounding,
+                           float size) const {
+  // Stacked translucent layers, widest first, fade the edge out like a blur would.
+  constexpr int kLayers = 5;
+  const glm::vec2 drop(0.0f, -0.5f * size);
+  for (int i = kLayers; i >= 1; --i) {
+    const float spread = 0.5f * size * static_cast<float>(i) / kLayers;
+    const UiBox layer = UiBox{box.min + drop, box.max + drop}.Inflated(spread);
+    FillBox(layer, {glm::vec3(colour), colour.a / kLayers}, rounding + spread);
+  }
+}
+
+void UiPainter::FillFan(const ImVec2& centre, const std::vector<ImVec2>& points,
+                        ImU32 colour) const {
+  const int n = static_cast<int>(points.size());
+  if (n < 3 || (colour & IM_COL32_A_MASK) == 0) return;
+  const ImVec2 uv = list_->_Data->TexUvWhitePixel;
+  list_->PrimReserve(n * 3, n + 1);
+  const auto base = static_cast<ImDrawIdx>(list_->_VtxCurrentIdx);
+  list_->PrimWriteVtx(centre, uv, colour);
+  for (const ImVec2& p : points) list_->PrimWriteVtx(p, uv, colour);
+  for (int i = 0; i < n; ++i) {
+    list_->PrimWriteIdx(base);
+    list_->PrimWriteIdx(static_cast<ImDrawIdx>(base + 1 + i));
+    list_->PrimWriteIdx(static_cast<ImDrawIdx>(base + 1 + (i + 1) % n));
+  }
+  // The fan itself has hard edges; a thin anti-aliased outline smooths them.
+  list_->AddPolyline(points.data(), n, colour, ImDrawFlags_Closed, 1.0f);
+}
+
+void UiPainter::ShadeVertical(int firstVertex, float top, float bottom, ImU32 topColour,
+                              ImU32 bottomColour) const {
+  ImGui::ShadeVertsLinearColorGradientKeepAlpha(list_, firstVertex, list_->VtxBuffer.Size,
+                                                ImVec2(0, top), ImVec2(0, bottom), topColour,
+                                                bottomColour);
+}
+
+void UiPainter::FadeVertical(int firstVertex, float top, float bottom, float topAlpha,
+                             float bottomAlpha) const {
+  const float span = bottom - top;
+  for (int i = firstVertex; i < list_->VtxBuffer.Size; ++i) {
+    ImDrawVert& v = list_->VtxBuffer[i];
+    const float t = span != 0 ? std::clamp((v.pos.y - top) / span, 0.0f, 1.0f) : 0.0f;
+    const float factor = topAlpha + (bottomAlpha - topAlpha) * t;
+    const auto alpha = static_cast<ImU32>(static_cast<float>(v.col >> IM_COL32_A_SHIFT) * factor);
+    v.col = (v.col & ~IM_COL32_A_MASK) | (std::min<ImU32>(alpha, 255) << IM_COL32_A_SHIFT);
+  }
+}
+
+void UiPainter::Gloss(const UiBox& box, float strength, float rounding) const {
+  const UiBox sheen{{box.min.x, box.center().y + 0.05f * box.size().y}, box.max};
+  const int first = list_->VtxBuffer.Size;
+  FillBox(sheen, {1, 1, 1, strength}, rounding, ImDrawFlags_RoundCornersTop);
+  FadeVertical(first, PixelMin(sheen).y, PixelMax(sheen).y, 1.0f, 0.0f);
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <imgui.h>
+
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "platform/ui/ui_box.h"
+
+namespace engine {
+
+// How enclosing widgets change the look of everything drawn inside them.
+struct UiTint {
+  float alpha = 1.0f;   // group opacity
+  float grey = 0.0f;    // 1 = fully desaturated (a control that takes no presses)
+  float darken = 0.0f;  // 0..1 towards black (a control held down)
+};
+
+// Draws UI shapes given in canvas units (y up) into an ImDrawList (pixels, y down). It carries
+// the tint and the zoom of the widgets being drawn, so a held button shrinks with its label.
+class UiPainter {
+ public:
+  UiPainter(ImDrawList& list, const glm::vec2& windowSize, float canvasScale,
+            const ImFont* boldFont, const ImFont* regularFont);
+
+  ImDrawList& list() const { return *list_; }
+  // The font for text, or null when there is no font atlas (no text is drawn then).
+  const ImFont* font(bool bold) const { return bold ? bold_ : regular_; }
+
+  const UiTint& tint() const { return tint_; }
+  void SetTint(const UiTint& tint) { tint_ = tint; }
+  // Scales everything drawn from now on by `factor` about `origin` (canvas units), on top of
+  // the zoom already set. Save the previous with zoom() and give it back with SetZoom().
+  struct Zoom {
+    glm::vec2 offset{0.0f};
+    float factor = 1.0f;
+  };
+  const Zoom& zoom() const { return zoom_; }
+  void SetZoom(const Zoom& zoom) { zoom_ = zoom; }
+  void ZoomAbout(const glm::vec2& origin, float factor);
+
+  // --- conversions
+  ImVec2 ToPixels(const glm::vec2& canvasPoint) const;
+  float ToPixels(float canvasLength) const { return canvasLength * zoom_.factor * scale_; }
+  // Top-left and bottom-right corners in pixels.
+  ImVec2 PixelMin(const UiBox& box) const { return ToPixels({box.min.x, box.max.y}); }
+  ImVec2 PixelMax(const UiBox& box) const { return ToPixels({box.max.x, box.min.y}); }
+  // The colour as drawn under the current tint.
+  ImU32 Colour(const glm::vec4& colour) const;
+
+  // --- shapes in canvas units
+  // `rounding` is clamped to half the shorter side, so a large value gives a pill.
+  void FillBox(const UiBox& box, const glm::vec4& colour, float rounding = 0,
+               ImDrawFlags corners = ImDrawFlags_RoundCornersAll) const;
+  // A vertical gradient from `top` to `bottom`; the alpha is the top colour's.
+  void FillBoxGradient(const UiBox& box, const glm::vec4& top, const glm::vec4& bottom,
+                       float rounding = 0, ImDrawFlags corners = ImDrawFlags_RoundCornersAll) const;
+  void FillCircle(const glm::vec2& centre, float radius, const glm::vec4& colour) const;
+  void FillCircleGradient(const glm::vec2& centre, float radius, const glm::vec4& top,
+                          const glm::vec4& bottom) const;
+  void StrokeCircle(const glm::vec2& centre, float radius, const glm::vec4& colour,
+                    float width) const;
+  void StrokeBox(const UiBox& box, const glm::vec4& colour, float rounding, float width) const;
+  // A blurred-looking shadow under a box, spread over `size` units and dropped `size` / 2.
+  void SoftShadow(const UiBox& box, const glm::vec4& colour, float rounding, float size) const;
+  // A white sheen over the upper part of a box, fading out downwards.
+  void Gloss(const UiBox& box, float strength, float rounding) const;
+
+  // --- shapes in pixels, for icons and text
+  // A polygon that every point of can see `centre` (convex shapes, stars), with smooth edges.
+  void FillFan(const ImVec2& centre, const std::vector<ImVec2>& points, ImU32 colour) const;
+  // Recolours the vertices written since `firstVertex` with a vertical gradient between the
+  // pixel rows `top` and `bottom`, keeping their alpha.
+  void ShadeVertical(int firstVertex, float top, float bottom, ImU32 topColour,
+                     ImU32 bottomColour) const;
+  // Scales the alpha of the vertices written since `firstVertex` from `topAlpha` at the pixel
+  // row `top` to `bottomAlpha` at `bottom`.
+  void FadeVertical(int firstVertex, float top, float bottom, float topAlpha,
+                    float bottomAlpha) const;
+
+ private:
+  float ClampRounding(const UiBox& box, float rounding) const;
+
+  ImDrawList* list_;
+  glm::vec2 windowSize_;
+  float scale_;
+  const ImFont* bold_;
+  const ImFont* regular_;
+  UiTint tint_;
+  Zoom zoom_;
+};
+
+}  // namespace engine

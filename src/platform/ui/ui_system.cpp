@@ -1,0 +1,119 @@
+#include "platform/ui/ui_system.h"
+
+#include <imgui.h>
+
+#include <exception>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/input/pointer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/pressable.h"
+#include "platform/ui/ui_drawing.h"
+#include "platform/ui/ui_layout.h"
+
+namespace engine {
+
+UiSystem::UiSystem(Engine& engine, Pointer& pointer) : engine_(engine), pointer_(pointer) {}
+
+UiHit UiSystem::Hit(const glm::vec2& screen) const {
+  return HitTestUi(engine_, screen, ScreenSizeOf(engine_));
+}
+
+GameObject* UiSystem::HitTest(const glm::vec2& screen) const {
+  return Hit(screen).target;
+}
+
+std::optional<glm::vec2> UiSystem::ScreenCenter(const GameObject& object) const {
+  if (!object.activeInHierarchy()) return std::nullopt;
+  auto where = Locate(object, ScreenSizeOf(engine_));
+  if (!where || !where->canvas->enabled()) return std::nullopt;
+  return where->screenBox().center();
+}
+
+bool UiSystem::CanPress(const GameObject& object) const {
+  auto centre = ScreenCenter(object);
+  if (!centre) return false;
+  const UiHit hit = Hit(*centre);
+  return hit.control && &hit.control->gameObject() == &object && hit.control->IsInteractable();
+}
+
+std::optional<glm::vec2> UiSystem::PressPoint(std::string_view path, std::string& whyNot) const {
+  const GameObject* object = engine_.FindPath(path);
+  if (!object) {
+    whyNot = "no object at that path";
+    return std::nullopt;
+  }
+  auto centre = ScreenCenter(*object);
+  if (!centre) {
+    whyNot = object->activeInHierarchy() ? "not on a canvas" : "hidden";
+    return std::nullopt;
+  }
+  if (!object->GetComponent<Pressable>()) {
+    whyNot = "not a button or slider";
+    return std::nullopt;
+  }
+  const UiHit hit = Hit(*centre);
+  if (!hit.control || &hit.control->gameObject() != object) {
+    whyNot = "covered by " + (hit.target ? hit.target->Path() : std::string("nothing"));
+    return std::nullopt;
+  }
+  if (!hit.control->IsInteractable()) {
+    whyNot = "not interactable";
+    return std::nullopt;
+  }
+  return centre;
+}
+
+void UiSystem::BeginFrame() {
+  if (releasedLastFrame_) pointerOnUi_ = false;
+  releasedLastFrame_ = false;
+  try {
+    RoutePointer();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("UI handler failed: ") + e.what());
+  }
+}
+
+void UiSystem::RoutePointer() {
+  const glm::vec2 at = pointer_.position();
+  if (pointer_.wentDown()) {
+    if (Pressable* stale = held_.get()) stale->CancelPress();
+    held_ = nullptr;
+    const UiHit hit = Hit(at);
+    pointerOnUi_ = hit.target != nullptr;
+    if (hit.control && hit.control->IsInteractable()) {
+      if (auto where = Locate(hit.control->gameObject(), ScreenSizeOf(engine_))) {
+        held_ = hit.control;
+        hit.control->BeginPress(at / where->canvasScale, where->frame.box);
+      }
+    }
+  }
+  if (Pressable* control = held_.get()) {
+    if (!control->held() || !control->isActiveAndEnabled() || !control->IsInteractable()) {
+      control->CancelPress();
+      held_ = nullptr;
+    } else if (auto where = Locate(control->gameObject(), ScreenSizeOf(engine_))) {
+      control->MovePress(at / where->canvasScale, where->frame.box, Hit(at).control == control);
+    }
+  }
+  if (pointer_.released()) {
+    releasedLastFrame_ = true;
+    Pressable* control = held_.get();
+    held_ = nullptr;
+    if (control) control->EndPress();
+  }
+}
+
+void UiSystem::DrawOverlay(ImDrawList& list, const glm::vec2& windowSize) {
+  const ImFont* bold = nullptr;
+  const ImFont* regular = nullptr;
+  if (ImGui::GetCurrentContext()) {
+    const ImVector<ImFont*>& fonts = ImGui::GetIO().Fonts->Fonts;
+    if (fonts.Size > 0) bold = fonts[0];
+    regular = fonts.Size > 1 ? fonts[1] : bold;
+  }
+  DrawUi(engine_, list, windowSize, bold, regular);
+}
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include "platform/audio/clip_library.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/core/log.h"
+
+namespace engine {
+namespace {
+
+const std::vector<std::string> kEffects = {"whistle", "swipe",    "click_front", "click_game",
+                                           "coin",    "complete", "fail"};
+const std::vector<std::string> kLoops = {"menu_music", "game_music_0", "game_music_1",
+                                         "game_music_2"};
+
+float Sample(const AudioClip& clip, size_t i) {
+  return clip.samples()[i] / 32768.0f;
+}
+
+float Peak(const AudioClip& clip) {
+  int top = 0;
+  for (int16_t s : clip.samples()) top = std::max(top, std::abs(static_cast<int>(s)));
+  return top / 32768.0f;
+}
+
+float Rms(const AudioClip& clip) {
+  double sum = 0;
+  for (size_t i = 0; i < clip.samples().size(); ++i) sum += Sample(clip, i) * Sample(clip, i);
+  return static_cast<float>(std::sqrt(sum / static_cast<double>(clip.samples().size())));
+}
+
+// The largest step between neighbouring samples: what a seam must not exceed to go unheard.
+float LargestStep(const AudioClip& clip) {
+  float step = 0;
+  for (size_t i = 1; i < clip.samples().size(); ++i) {
+    step = std::max(step, std::fabs(Sample(clip, i) - Sample(clip, i - 1)));
+  }
+  return step;
+}
+
+class ClipLibraryTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { library = new ClipLibrary(); }
+  static void TearDownTestSuite() {
+    delete library;
+    library = nullptr;
+  }
+  static ClipLibrary* library;
+};
+ClipLibrary* ClipLibraryTest::library = nullptr;
+
+TEST_F(ClipLibraryTest, HasEveryClipTheGameAsksFor) {
+  std::vector<std::string> expected = kEffects;
+  expected.insert(expected.end(), kLoops.begin(), kLoops.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(library->names(), expected);
+  for (const std::string& name : expected) {
+    auto clip = library->Get(name);
+    ASSERT_NE(clip, nullptr) << name;
+    EXPECT_EQ(clip->name(), name);
+  }
+}
+
+TEST_F(ClipLibraryTest, EveryClipIsAudibleAndNeverClips) {
+  for (const std::string& name : library->names()) {
+    const AudioClip& clip = *library->Get(name);
+    SCOPED_TRACE(name);
+    EXPECT_GT(Rms(clip), 0.03f);
+    EXPECT_LT(Peak(clip), 0.95f);
+    EXPECT_GE(Peak(clip), 0.2f);
+  }
+}
+
+TEST_F(ClipLibraryTest, EffectsStartAndEndOnSilence) {
+  for (const std::string& name : kEffects) {
+    const AudioClip& clip = *library->Get(name);
+    SCOPED_TRACE(name);
+    const size_t n = clip.samples().size();
+    ASSERT_GT(n, 100u);
+    EXPECT_LT(std::fabs(Sample(clip, 0)), 0.001f);
+    EXPECT_LT(std::fabs(Sample(clip, n - 1)), 0.001f);
+    // Edges ramp rather than jump: the first and last milliseconds stay well below the peak.
+    const size_t ms = static_cast<size_t>(clip.sampleRate() / 1000);
+    for (size_t i = 0; i < ms / 4; ++i) {
+      EXPECT_LT(std::fabs(Sample(clip, i)), 0.1f * Peak(clip));
+      EXPECT_LT(std::fabs(Sample(clip, n - 1 - i)), 0.1f * Peak(clip));
+    }
+  }
+}
+
+TEST_F(ClipLibraryTest, EffectLengthsSuitWhatTheyMark) {
+  struct Case {
+    const char* name;
+    double min, max;
+  };
+  for (const Case& c :
+       {Case{"click_front", 0.02, 0.12}, Case{"click_game", 0.02, 0.12}, Case{"coin", 0.05, 0.3},
+        Case{"swipe", 0.15, 0.6}, Case{"whistle", 0.4, 1.5}, Case{"complete", 1.2, 2.0},
+        Case{"fail", 1.2, 2.0}}) {
+    const double length = library->Get(c.name)->length();
+    EXPECT_GE(length, c.min) << c.name;
+    EXPECT_LE(length, c.max) << c.name;
+  }
+}
+
+TEST_F(ClipLibraryTest, MusicLoopsLastEightToSixteenSecondsWithoutASeam) {
+  for (const std::string& name : kLoops) {
+    const AudioClip& clip = *library->Get(name);
+    SCOPED_TRACE(name);
+    EXPECT_GE(clip.length(), 8.0);
+    EXPECT_LE(clip.length(), 16.0);
+    // Going from the last sample back to the first is no bigger a step than the music takes
+    // anywhere inside itself.
+    const float seam = std::fabs(Sample(clip, 0) - Sample(clip, clip.samples().size() - 1));
+    EXPECT_LE(seam, LargestStep(clip));
+    EXPECT_LT(seam, 0.05f);
+  }
+}
+
+TEST_F(ClipLibraryTest, ClipsThatShouldDifferDo) {
+  EXPECT_NE(library->Get("click_front")->samples(), library->Get("click_game")->samples());
+  EXPECT_NE(library->Get("game_music_0")->samples(), library->Get("game_music_1")->samples());
+  EXPECT_NE(library->Get("game_music_1")->samples(), library->Get("game_music_2")->samples());
+  EXPECT_NE(library->Get("game_music_0")->samples(), library->Get("game_music_2")->samples());
+}
+
+TEST_F(ClipLibraryTest, EverySynthesisComesOutTheSame) {
+  const ClipLibrary again;
+  for (const std::string& name : library->names()) {
+    EXPECT_EQ(library->Get(name)->samples(), again.Get(name)->samples()) << name;
+  }
+}
+
+TEST_F(ClipLibraryTest, UnknownNameGivesNothingAndAnErrorLine) {
+  Log::Capture capture;
+  EXPECT_EQ(library->Get("vuvuzela"), nullptr);
+  EXPECT_TRUE(capture.HasErrors());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "platform/device/clock.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+DateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+  return *DateTime::FromCivil(year, month, day, hour, minute, second);
+}
+
+constexpr TimeSpan Hours(int64_t hours) {
+  return TimeSpan(hours * 3600 * TimeSpan::kTicksPerSecond);
+}
+
+TEST(Clock, FixedClockReadsItsBaseInUtcAndShiftedLocally) {
+  Clock clock = Clock::Fixed(At(2026, 3, 7, 22, 30), Hours(2));
+  EXPECT_EQ(clock.UtcNow(), At(2026, 3, 7, 22, 30));
+  EXPECT_EQ(clock.Now(), At(2026, 3, 8, 0, 30));
+  EXPECT_EQ(clock.Now().ToString(), "03/08/2026 00:30:00");
+}
+
+TEST(Clock, OffsetMovesBothReadingsAndAddsUp) {
+  Clock clock = Clock::Fixed(At(2026, 3, 7, 12), Hours(-5));
+  clock.Advance(86'400);
+  EXPECT_EQ(clock.UtcNow(), At(2026, 3, 8, 12));
+  EXPECT_EQ(clock.Now(), At(2026, 3, 8, 7));
+  clock.Advance(0.5);
+  clock.Advance(-3600);
+  EXPECT_DOUBLE_EQ(clock.offsetSeconds(), 86'400 - 3600 + 0.5);
+  EXPECT_EQ(clock.UtcNow() - At(2026, 3, 8, 11), TimeSpan(TimeSpan::kTicksPerSecond / 2));
+  clock.SetOffset(-60);
+  EXPECT_EQ(clock.UtcNow(), At(2026, 3, 7, 11, 59));
+}
+
+// The source is read on every call, and the zone at the instant read, so a daylight-saving
+// change that an advance crosses shows in local time.
+TEST(Clock, ReadsTheSourceEachTimeAndTheZoneAtThatInstant) {
+  DateTime source = At(2026, 3, 29, 0, 30);
+  const DateTime change = At(2026, 3, 29, 1);
+  Clock clock([&] { return source; },
+              [&](DateTime utc) { return utc < change ? Hours(1) : Hours(2); });
+  EXPECT_EQ(clock.Now(), At(2026, 3, 29, 1, 30));
+  source = At(2026, 3, 29, 0, 45);
+  EXPECT_EQ(clock.Now(), At(2026, 3, 29, 1, 45));
+  clock.Advance(30 * 60);
+  EXPECT_EQ(clock.UtcNow(), At(2026, 3, 29, 1, 15));
+  EXPECT_EQ(clock.Now(), At(2026, 3, 29, 3, 15));
+}
+
+TEST(Clock, SystemClockFollowsTheSystemTime) {
+  Clock clock;
+  DateTime before = DateTime::FromSystemTime(std::chrono::system_clock::now());
+  DateTime utc = clock.UtcNow();
+  DateTime after = DateTime::FromSystemTime(std::chrono::system_clock::now());
+  EXPECT_LE(before, utc);
+  EXPECT_LE(utc, after);
+  // Every zone on Earth lies within 14 hours of UTC.
+  EXPECT_LE(std::abs((clock.Now() - clock.UtcNow()).TotalSeconds()), 14 * 3600 + 1);
+  clock.Advance(86'400);
+  EXPECT_EQ((clock.UtcNow() - utc).Days(), 1);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/core/log.h"
+#include "platform/store/preference_store.h"
+#include "raw_sql.h"
+#include "temp_dir.h"
+
+namespace engine {
+namespace {
+
+class StoreValues : public ::testing::Test {
+ protected:
+  std::unique_ptr<PreferenceStore> OpenStore() { return PreferenceStore::Open(file_); }
+
+  TempDir dir_;
+  // A folder that does not exist yet: opening makes it.
+  std::filesystem::path file_ = dir_.path() / "data" / "rimshot" / "prefs.sqlite3";
+};
+
+TEST_F(StoreValues, AbsentKeysReadAsZeroOrTheSuppliedDefault) {
+  auto store = OpenStore();
+  EXPECT_EQ(store->GetInt("missing"), 0);
+  EXPECT_EQ(store->GetFloat("missing"), 0.0f);
+  EXPECT_EQ(store->GetString("missing"), "");
+  EXPECT_EQ(store->GetInt("missing", -7), -7);
+  EXPECT_EQ(store->GetFloat("missing", 2.5f), 2.5f);
+  EXPECT_EQ(store->GetString("missing", "none"), "none");
+  EXPECT_FALSE(store->HasKey("missing"));
+}
+
+TEST_F(StoreValues, ReadingUnderAnotherTypeGivesTheDefault) {
+  auto store = OpenStore();
+  ASSERT_TRUE(store->SetInt("i", 5));
+  ASSERT_TRUE(store->SetFloat("f", 1.5f));
+  ASSERT_TRUE(store->SetString("s", "12"));
+
+  EXPECT_EQ(store->GetFloat("i"), 0.0f);
+  EXPECT_EQ(store->GetString("i", "d"), "d");
+  EXPECT_EQ(store->GetInt("f"), 0);
+  EXPECT_EQ(store->GetString("f"), "");
+  EXPECT_EQ(store->GetInt("s", 3), 3);
+  EXPECT_EQ(store->GetFloat("s", 4.0f), 4.0f);
+  EXPECT_TRUE(store->HasKey("s"));
+
+  // A key holds one value: writing another type replaces it.
+  ASSERT_TRUE(store->SetString("i", "now text"));
+  EXPECT_EQ(store->GetInt("i", -1), -1);
+  EXPECT_EQ(store->GetString("i"), "now text");
+}
+
+TEST_F(StoreValues, KeysAreCaseSensitive) {
+  auto store = OpenStore();
+  ASSERT_TRUE(store->SetFloat("SoundVolume", 0.25f));
+  ASSERT_TRUE(store->SetFloat("soundVolume", 0.75f));
+  EXPECT_FALSE(store->HasKey("SOUNDVOLUME"));
+  store = OpenStore();
+  EXPECT_EQ(store->GetFloat("SoundVolume"), 0.25f);
+  EXPECT_EQ(store->GetFloat("soundVolume"), 0.75f);
+  EXPECT_EQ(store->Entries().size(), 2u);
+}
+
+TEST_F(StoreValues, ReopeningFindsEveryValueExactly) {
+  const float kFloats[] = {0.1f, -0.0f, std::numeric_limits<float>::max(),
+                           std::numeric_limits<float>::denorm_min(),
+                           std::numeric_limits<float>::infinity()};
+  const std::string kStrings[] = {"",
+                                  "plain",
+                                  "'; DROP TABLE prefs; --",
+                                  "Ünïcødé ✓",
+                                  std::string("nul\0inside", 10),
+                                  std::string(10000, 'x')};
+  {
+    auto store = OpenStore();
+    ASSERT_TRUE(store->persistent());
+    ASSERT_TRUE(store->SetInt("min", std::numeric_limits<int32_t>::min()));
+    ASSERT_TRUE(store->SetInt("max", std::numeric_limits<int32_t>::max()));
+    for (size_t i = 0; i < std::size(kFloats); ++i)
+      ASSERT_TRUE(store->SetFloat("f" + std::to_string(i), kFloats[i]));
+    ASSERT_TRUE(store->SetFloat("nan", std::numeric_limits<float>::quiet_NaN()));
+    for (size_t i = 0; i < std::size(kStrings); ++i)
+      ASSERT_TRUE(store->SetString("s" + std::to_string(i), kStrings[i]));
+    ASSERT_TRUE(store->SetString("", "empty key"));
+  }
+  auto store = OpenStore();
+  EXPECT_EQ(store->GetInt("min"), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(store->GetInt("max"), std::numeric_limits<int32_t>::max());
+  for (size_t i = 0; i < std::size(kFloats); ++i) {
+    float read = store->GetFloat("f" + std::to_string(i), 99.0f);
+    EXPECT_EQ(read, kFloats[i]) << i;
+    EXPECT_EQ(std::signbit(read), std::signbit(kFloats[i])) << i;
+  }
+  EXPECT_TRUE(std::isnan(store->GetFloat("nan")));
+  for (size_t i = 0; i < std::size(kStrings); ++i)
+    EXPECT_EQ(store->GetString("s" + std::to_string(i), "absent"), kStrings[i]) << i;
+  EXPECT_EQ(store->GetString(""), "empty key");
+  EXPECT_TRUE(RawSql(file_, "SELECT 1 FROM prefs WHERE key = 'prefs'").empty());
+}
+
+TEST_F(StoreValues, DeletesReachTheFile) {
+  {
+    auto store = OpenStore();
+    store->SetInt("a", 1);
+    store->SetInt("b", 2);
+    store->SetString("c", "3");
+    ASSERT_TRUE(store->DeleteKey("a"));
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_EQ(store->GetInt("a", 9), 9);
+    EXPECT_TRUE(store->DeleteKey("never there"));
+  }
+  {
+    auto store = OpenStore();
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_EQ(store->GetInt("b"), 2);
+    ASSERT_TRUE(store->DeleteAll());
+    EXPECT_TRUE(store->Entries().empty());
+    store->SetInt("after", 1);
+  }
+  auto store = OpenStore();
+  ASSERT_EQ(store->Entries().size(), 1u);
+  EXPECT_EQ(store->GetInt("after"), 1);
+}
+
+// Support tools read the file with a plain sqlite3 client, so values keep their natural types.
+TEST_F(StoreValues, APlainClientReadsTheValuesWithTheirSqlTypes) {
+  auto store = OpenStore();
+  store->SetInt("coins", 1250);
+  store->SetFloat("volume", 0.5f);
+  store->SetString("name", "Ann");
+  auto rows = RawSql(file_, "SELECT key, type, typeof(value), value FROM prefs ORDER BY key");
+  std::vector<std::vector<std::string>> expected = {{"coins", "int", "integer", "1250"},
+                                                    {"name", "string", "text", "Ann"},
+                                                    {"volume", "float", "real", "0.5"}};
+  EXPECT_EQ(rows, expected);
+  EXPECT_EQ(RawSql(file_, "PRAGMA journal_mode"), (std::vector<std::vector<std::string>>{{"wal"}}));
+}
+
+TEST_F(StoreValues, EntriesListEverythingSortedByKeyAsText) {
+  auto store = OpenStore();
+  store->SetString("b", "text");
+  store->SetFloat("a", 0.1f);
+  store->SetInt("C", -42);
+  auto entries = store->Entries();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].key, "C");
+  EXPECT_EQ(entries[0].type, PrefType::Int);
+  EXPECT_EQ(entries[0].value, "-42");
+  EXPECT_EQ(entries[1].key, "a");
+  EXPECT_EQ(entries[1].type, PrefType::Float);
+  EXPECT_EQ(entries[1].value, "0.1");
+  EXPECT_EQ(entries[2].key, "b");
+  EXPECT_EQ(entries[2].type, PrefType::String);
+  EXPECT_EQ(entries[2].value, "text");
+}
+
+// Rows edited by hand may not fit their type; the rest of the file still loads.
+TEST_F(StoreValues, RowsWhoseValueDoesNotFitTheirTypeAreLeftOut) {
+  OpenStore()->SetInt("good", 1);
+  RawSql(file_,
+         "INSERT INTO prefs VALUES('big', 'int', 4294967296), ('word', 'int', 'abc'), "
+         "('blob', 'string', x'00'), ('whole', 'float', 3)");
+  Log::Capture log;
+  auto store = OpenStore();
+  EXPECT_EQ(store->GetInt("good"), 1);
+  EXPECT_EQ(store->GetFloat("whole"), 3.0f);
+  EXPECT_FALSE(store->HasKey("big"));
+  EXPECT_FALSE(store->HasKey("word"));
+  EXPECT_FALSE(store->HasKey("blob"));
+  EXPECT_EQ(log.lines().size(), 3u);
+  EXPECT_TRUE(log.HasErrors());
+}
+
+}  // namespace
+}  // namespace engine
