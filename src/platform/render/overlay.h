@@ -16,4 +16,13 @@ class Overlay {
   virtual int overlayOrder() const { return 0; }
 };
 
+// The fonts the window loads into Dear ImGui's atlas: indices into ImGui::GetIO().Fonts->Fonts
+// and the pixel sizes they were rasterised at (draw them at other sizes with AddText's size).
+struct OverlayFonts {
+  static constexpr int kBold = 0;  // DejaVu Sans Bold
+  static constexpr float kBoldSize = 64.0f;
+  static constexpr int kRegular = 1;  // DejaVu Sans
+  static constexpr float kRegularSize = 48.0f;
+};
+
 }  // namespace engine

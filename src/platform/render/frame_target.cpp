@@ -1,0 +1,89 @@
+#include "platform/render/frame_target.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+GLuint Renderbuffer(GLenum format, const glm::ivec2& size, int samples) {
+  GLuint id = 0;
+  glGenRenderbuffers(1, &id);
+  glBindRenderbuffer(GL_RENDERBUFFER, id);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  return id;
+}
+
+GLuint Framebuffer(GLuint colour, GLuint depth) {
+  GLuint id = 0;
+  glGenFramebuffers(1, &id);
+  glBindFramebuffer(GL_FRAMEBUFFER, id);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+  if (depth)
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!complete) throw std::runtime_error("offscreen framebuffer is incomplete");
+  return id;
+}
+
+}  // namespace
+
+void FrameTarget::Release() {
+  glDeleteFramebuffers(1, &scene_);
+  glDeleteFramebuffers(1, &resolve_);
+  glDeleteRenderbuffers(1, &colour_);
+  glDeleteRenderbuffers(1, &depth_);
+  glDeleteRenderbuffers(1, &resolved_);
+  scene_ = resolve_ = colour_ = depth_ = resolved_ = 0;
+}
+
+void FrameTarget::Configure(const glm::ivec2& windowSize, float scale, int samples) {
+  GLint most = 0;
+  if (samples > 0) glGetIntegerv(GL_MAX_SAMPLES, &most);
+  samples = std::clamp(samples, 0, static_cast<int>(most));
+  scale = std::clamp(scale, 0.25f, 1.0f);
+  if (windowSize == window_ && scale == scale_ && samples == samples_) return;
+  Release();
+  window_ = windowSize;
+  scale_ = scale;
+  samples_ = samples;
+  size_ = glm::max(glm::ivec2(glm::round(glm::vec2(windowSize) * scale)), glm::ivec2(1));
+  if (scale == 1.0f && samples == 0) return;
+  colour_ = Renderbuffer(GL_RGBA8, size_, samples);
+  depth_ = Renderbuffer(GL_DEPTH24_STENCIL8, size_, samples);
+  scene_ = Framebuffer(colour_, depth_);
+  // A multisampled view resolves at its own size first: GLES cannot resolve and scale at once.
+  if (samples > 0) {
+    resolved_ = Renderbuffer(GL_RGBA8, size_, 0);
+    resolve_ = Framebuffer(resolved_, 0);
+  }
+}
+
+void FrameTarget::Bind() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, scene_);
+}
+
+void FrameTarget::Present() const {
+  if (!offscreen()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return;
+  }
+  GLuint source = scene_;
+  if (resolve_) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve_);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    source = resolve_;
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, window_.x, window_.y, GL_COLOR_BUFFER_BIT,
+                    size_ == window_ ? GL_NEAREST : GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace engine

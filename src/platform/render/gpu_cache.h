@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "platform/render/gl.h"
+#include "platform/render/mesh.h"
+#include "platform/render/texture.h"
+
+namespace engine {
+
+struct GpuMesh {
+  GLuint vertexArray = 0;
+  GLuint vertexBuffer = 0;
+  GLuint indexBuffer = 0;
+  GLsizei indexCount = 0;
+};
+
+// Uploads meshes and textures on first use and keeps them while they live; a mesh or texture
+// that is gone has its GL objects freed at the next sweep.
+class GpuCache {
+ public:
+  GpuCache();
+  GpuCache(const GpuCache&) = delete;
+  GpuCache& operator=(const GpuCache&) = delete;
+  ~GpuCache();
+
+  const GpuMesh& MeshFor(const Mesh& mesh);
+  // A white texel stands in for no texture.
+  GLuint TextureFor(const Texture* texture);
+  // Frees what belongs to meshes and textures that no longer exist.
+  void Sweep();
+
+ private:
+  template <class T, class G>
+  struct Entry {
+    std::weak_ptr<const T> source;
+    G gpu;
+  };
+  static void Free(GpuMesh& mesh);
+
+  std::unordered_map<const Mesh*, Entry<Mesh, GpuMesh>> meshes_;
+  std::unordered_map<const Texture*, Entry<Texture, GLuint>> textures_;
+  GLuint white_ = 0;
+  float maxAnisotropy_ = 1;
+};
+
+}  // namespace engine

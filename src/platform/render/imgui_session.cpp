@@ -1,0 +1,63 @@
+#include "platform/render/imgui_session.h"
+
+#include <SDL2/SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/render/overlay.h"
+
+// The prebuilt backend resolves GL through its own loader; this re-points it (see below).
+extern "C" int imgl3wInit2(void (*(*lookup)(const char*))());
+
+namespace engine {
+
+namespace {
+
+void (*LookUp(const char* name))() {
+  return reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress(name));
+}
+
+void AddFont(ImGuiIO& io, const char* file, float size) {
+  ImFontConfig config;
+  config.OversampleH = 2;
+  if (std::filesystem::exists(file)) {
+    io.Fonts->AddFontFromFileTTF(file, size, &config);
+    return;
+  }
+  Log::Error(std::string("Font ") + file +
+             " is missing (install fonts-dejavu-core); using the built-in font");
+  config.SizePixels = size;
+  io.Fonts->AddFontDefault(&config);
+}
+
+}  // namespace
+
+ImGuiSession::ImGuiSession() {
+  IMGUI_CHECKVERSION();
+  context_ = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  AddFont(io, kBoldFontFile, OverlayFonts::kBoldSize);
+  AddFont(io, kRegularFontFile, OverlayFonts::kRegularSize);
+  // Debian's libimgui is built for desktop GL, so GLES needs the shader version spelled out.
+  if (!ImGui_ImplOpenGL3_Init("#version 300 es")) {
+    ImGui::DestroyContext(context_);
+    throw std::runtime_error("Dear ImGui's OpenGL backend did not start");
+  }
+  // Its loader looks GL up through libGL's GLX entry point; SDL knows how the context was
+  // really made (GLX or EGL), so let it answer instead.
+  imgl3wInit2(LookUp);
+}
+
+ImGuiSession::~ImGuiSession() {
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui::DestroyContext(context_);
+}
+
+}  // namespace engine

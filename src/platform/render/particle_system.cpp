@@ -1,0 +1,71 @@
+#include "platform/render/particle_system.h"
+
+#include <algorithm>
+#include <glm/gtc/constants.hpp>
+
+#include "platform/core/engine.h"
+
+namespace engine {
+
+namespace {
+constexpr float kGravity = 9.81f;
+// The share of its life over which a particle fades out.
+constexpr float kFade = 0.3f;
+}  // namespace
+
+void ParticleSystem::Play() {
+  Random& random = engine().random();
+  const glm::vec3 origin = transform().position();
+  const glm::quat rotation = transform().rotation();
+  const float cosSpread = std::cos(glm::radians(std::clamp(spread, 0.0f, 180.0f)));
+  for (int i = 0; i < burstCount; ++i) {
+    // Uniform over the spherical cap around up: cos(angle) uniform in [cos(spread), 1].
+    const float z = random.Range(cosSpread, 1.0f);
+    const float around = random.Range(0.0f, glm::two_pi<float>());
+    const float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
+    const glm::vec3 dir = rotation * glm::vec3(ring * std::cos(around), z, ring * std::sin(around));
+    Particle p;
+    p.position = origin;
+    p.velocity = dir * speed * random.Range(0.5f, 1.0f);
+    p.lifetime = std::max(lifetime, 0.0f) * random.Range(0.7f, 1.0f);
+    p.startColor =
+        palette.empty()
+            ? color
+            : palette[static_cast<size_t>(random.Range(0, static_cast<int>(palette.size())))];
+    p.startSize = size * random.Range(0.7f, 1.0f);
+    p.rotation = random.Range(0.0f, glm::two_pi<float>());
+    p.spin = random.Range(-6.0f, 6.0f);
+    p.color = p.startColor;
+    p.size = p.startSize;
+    if (p.lifetime > 0) particles_.push_back(p);
+  }
+}
+
+void ParticleSystem::Simulate(float dt) {
+  if (dt <= 0) return;
+  const float keep = std::max(0.0f, 1.0f - drag * dt);
+  for (Particle& p : particles_) {
+    p.age += dt;
+    p.velocity.y -= gravity * kGravity * dt;
+    p.velocity *= keep;
+    p.position += p.velocity * dt;
+    p.rotation += p.spin * dt;
+    const float left = 1.0f - p.age / p.lifetime;
+    p.color = p.startColor;
+    p.color.a *= std::clamp(left / kFade, 0.0f, 1.0f);
+    // Sparks shrink as they die; confetti keeps its size.
+    if (shape != ParticleShape::Confetti)
+      p.size = p.startSize * std::clamp(0.4f + left, 0.0f, 1.0f);
+  }
+  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+}
+
+void ParticleSystem::OnEnable() {
+  if (playOnEnable) Play();
+}
+
+void ParticleSystem::OnFrame() {
+  Simulate(engine().time().deltaTime);
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "platform/render/renderer.h"
+
+#include "platform/core/engine.h"
+#include "platform/render/ambient_light.h"
+#include "platform/render/camera.h"
+#include "platform/render/directional_light.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/frame_target.h"
+#include "platform/render/gpu_cache.h"
+#include "platform/render/overlay_pass.h"
+#include "platform/render/particle_pass.h"
+#include "platform/render/scene_pass.h"
+#include "platform/render/screenshot.h"
+#include "platform/render/shadow_map.h"
+#include "platform/render/window.h"
+
+namespace engine {
+
+namespace {
+// How often GL objects of meshes and textures that are gone get freed.
+constexpr unsigned long long kSweepFrames = 300;
+}  // namespace
+
+struct Renderer::Passes {
+  GpuCache cache;
+  FrameTarget target;
+  ShadowMap shadowMap;
+  ScenePass scene{cache};
+  ParticlePass particles;
+  OverlayPass overlays;
+  AmbientLight defaultAmbient;
+};
+
+Renderer::Renderer(Engine& engine, Window& window)
+    : engine_(engine), window_(window), passes_(std::make_unique<Passes>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::AddOverlay(Overlay& overlay) {
+  passes_->overlays.Add(overlay);
+}
+
+void Renderer::RemoveOverlay(Overlay& overlay) {
+  passes_->overlays.Remove(overlay);
+}
+
+const GraphicsQuality& Renderer::quality() const {
+  const GraphicsQuality* provided = engine_.Service<GraphicsQuality>();
+  return provided ? *provided : defaultQuality_;
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& png) {
+  // A frame has begun that is not drawn yet.
+  const bool midFrame = engine_.time().frameCount != lastFrameDrawn_ && !engine_.hasQuit();
+  if (midFrame) {
+    pendingShots_.push_back(png);
+    return true;
+  }
+  Draw();
+  return SaveWindowPng(png, window_.size());
+}
+
+void Renderer::EndFrame() {
+  lastFrameDrawn_ = engine_.time().frameCount;
+  Draw();
+  for (const auto& png : pendingShots_) SaveWindowPng(png, window_.size());
+  pendingShots_.clear();
+  window_.Swap();
+  if (++framesDrawn_ % kSweepFrames == 0) passes_->cache.Sweep();
+}
+
+void Renderer::Draw() {
+  const glm::ivec2 size = window_.size();
+  const QualitySettings settings = quality().settings();
+  Passes& p = *passes_;
+  p.target.Configure(size, settings.renderScale, settings.msaaSamples);
+  drawCalls_ = 0;
+  const Camera* camera = engine_.FindFirstActive<Camera>();
+  if (camera && camera->enabled()) {
+    drawCalls_ += DrawScene(*camera, settings);
+  } else {
+    p.target.Bind();
+    glViewport(0, 0, p.target.size().x, p.target.size().y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  p.target.Present();
+  glViewport(0, 0, size.x, size.y);
+  drawCalls_ += p.overlays.Draw(size, engine_.time().unscaledDeltaTime);
+}
+
+int Renderer::DrawScene(const Camera& camera, const QualitySettings& settings) {
+  Passes& p = *passes_;
+  const DrawList list = CollectDrawItems(engine_, camera);
+
+  SceneLighting lighting;
+  const AmbientLight* ambient = engine_.FindFirstActive<AmbientLight>();
+  if (!ambient || !ambient->enabled()) ambient = &p.defaultAmbient;
+  lighting.ambientSky = ambient->sky;
+  lighting.ambientGround = ambient->ground;
+  const DirectionalLight* light = engine_.FindFirstActive<DirectionalLight>();
+  if (light && !light->enabled()) light = nullptr;
+  int calls = 0;
+  if (light) {
+    lighting.toLight = -glm::normalize(light->direction());
+    lighting.lightColor = light->color * light->intensity;
+  }
+  if (light && light->castShadows && settings.shadowMapSize > 0) {
+    p.shadowMap.Resize(settings.shadowMapSize);
+    lighting.shadow = FitShadow(light->direction(), camera, shadowDistance, p.shadowMap.size());
+    lighting.shadowMap = &p.shadowMap;
+    lighting.shadowFilterRadius = settings.shadowFilterRadius;
+    calls += p.scene.DrawShadows(list.shadowCasters, p.shadowMap, lighting.shadow.lightMatrix);
+  } else {
+    p.shadowMap.Resize(0);
+  }
+
+  p.target.Bind();
+  // The camera's viewport is in window pixels; the target may be smaller than the window.
+  const glm::vec2 scale = glm::vec2(p.target.size()) / glm::vec2(glm::max(window_.size(), 1));
+  const glm::vec4 view = camera.Viewport();
+  const glm::ivec4 pixels(glm::round(
+      glm::vec4(view.x * scale.x, view.y * scale.y, view.z * scale.x, view.w * scale.y)));
+  glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(pixels.x, pixels.y, pixels.z, pixels.w);
+  const glm::vec4 clear = camera.clearColor;
+  glClearColor(clear.r, clear.g, clear.b, clear.a);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  calls += p.scene.Draw(list, camera, lighting);
+  calls += p.particles.Draw(list.particles, camera);
+  return calls;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/core/system.h"
+#include "platform/render/graphics_quality.h"
+
+namespace engine {
+
+class Camera;
+class Engine;
+class Overlay;
+class Window;
+
+// Draws each frame at the end of it: the first active camera's view of every visible mesh
+// renderer (lit by the first active directional light, with shadows at the higher quality
+// levels) and particle system, then the 2D overlays, then swaps the window. Reads the quality
+// level from the GraphicsQuality service each frame, its own default level without one.
+class Renderer : public System {
+ public:
+  Renderer(Engine& engine, Window& window);
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  ~Renderer() override;
+
+  // Overlays draw in ascending overlayOrder(); each must be removed before it goes away.
+  void AddOverlay(Overlay& overlay);
+  void RemoveOverlay(Overlay& overlay);
+
+  // Asked during a frame (by a hook, a system's BeginFrame, a script command), the shot is
+  // taken once that frame is drawn: true says it is queued, and a failure to write shows as
+  // an error line. Asked between frames, the current state is drawn and saved at once, and
+  // the result tells.
+  bool SaveScreenshot(const std::filesystem::path& png);
+
+  // Draw calls of the last frame drawn: shadow, scene, particle and overlay draws.
+  int drawCalls() const { return drawCalls_; }
+
+  // Shadows reach this far from the camera, in metres.
+  float shadowDistance = 20.0f;
+
+  void EndFrame() override;
+
+ private:
+  struct Passes;
+  void Draw();
+  int DrawScene(const Camera& camera, const QualitySettings& quality);
+  const GraphicsQuality& quality() const;
+
+  Engine& engine_;
+  Window& window_;
+  std::unique_ptr<Passes> passes_;
+  GraphicsQuality defaultQuality_;
+  std::vector<std::filesystem::path> pendingShots_;
+  int drawCalls_ = 0;
+  unsigned long long framesDrawn_ = 0;
+  unsigned long long lastFrameDrawn_ = 0;  // the engine's frame count when it was drawn
+};
+
+}  // namespace engine

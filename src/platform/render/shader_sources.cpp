@@ -1,0 +1,153 @@
+#include "platform/render/shader_sources.h"
+
+namespace engine::shaders {
+
+const char* const kLitVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+uniform vec4 uTiling;       // main xy, detail zw
+uniform float uNormalBias;  // world units the shadow lookup moves off the surface
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vUv;
+out vec4 vShadow;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vUv = vec4(aUv * uTiling.xy, aUv * uTiling.zw);
+  vShadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uNormalBias, 1.0);
+  gl_Position = uViewProjection * world;
+}
+)";
+
+// Blinn-Phong in linear light with a sky/ground ambient, a soft Fresnel rim and filtered
+// shadows, tone-mapped and gamma-encoded for the window.
+const char* const kLitFragment = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vUv;
+in vec4 vShadow;
+uniform sampler2D uMain;
+uniform sampler2D uDetail;
+uniform sampler2DShadow uShadowMap;
+uniform vec4 uBaseColor;  // linear
+uniform vec3 uEmissive;
+uniform vec3 uSurface;    // specular strength, shininess, detail on
+uniform vec3 uLightDirection;  // towards the light
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uEye;
+uniform vec3 uShadow;     // texel size, filter radius, on
+out vec4 outColor;
+
+float Shadow() {
+  if (uShadow.z < 0.5) return 1.0;
+  vec3 p = vShadow.xyz / vShadow.w;
+  if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
+  int r = int(uShadow.y);
+  float sum = 0.0;
+  for (int x = -r; x <= r; ++x)
+    for (int y = -r; y <= r; ++y)
+      // Taps 1.5 texels apart, each a bilinear 2x2 comparison: a wide, smooth penumbra.
+      sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * 1.5 * uShadow.x, p.z));
+  float taps = float(2 * r + 1);
+  return sum / (taps * taps);
+}
+
+vec3 ToneMap(vec3 x) {
+  // A filmic curve (Narkowicz's fit of ACES), so highlights roll off instead of clipping.
+  x *= 0.8;
+  return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+}
+
+void main() {
+  vec4 albedo = texture(uMain, vUv.xy) * uBaseColor;
+  // Detail maps are grey-neutral in sRGB: 0.5 there is 0.218 linear.
+  if (uSurface.z > 0.5) albedo.rgb *= texture(uDetail, vUv.zw).rgb * 4.59;
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 v = normalize(uEye - vWorld);
+  vec3 l = uLightDirection;
+  vec3 h = normalize(l + v);
+  float facing = dot(n, l);
+  float lit = facing > 0.0 ? facing * Shadow() : 0.0;
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  float shininess = uSurface.y;
+  float specular = uSurface.x * pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.0;
+  float rim = pow(1.0 - max(dot(n, v), 0.0), 5.0) * uSurface.x;
+  vec3 color = albedo.rgb * (ambient + uLightColor * lit) + uLightColor * specular * lit
+             + ambient * rim + uEmissive;
+  outColor = vec4(pow(ToneMap(color), vec3(1.0 / 2.2)), albedo.a);
+}
+)";
+
+const char* const kDepthVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightMatrix;
+void main() {
+  gl_Position = uLightMatrix * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kDepthFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+// One instance a particle: a quad turned towards the camera in view space.
+const char* const kParticleVertex = R"(#version 300 es
+layout(location = 0) in vec4 aCentre;  // xyz, size
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in float aRotation;
+uniform mat4 uView;
+uniform mat4 uProjection;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+  vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0 - 1.0;
+  float c = cos(aRotation);
+  float s = sin(aRotation);
+  vec4 eye = uView * vec4(aCentre.xyz, 1.0);
+  eye.xy += vec2(c * corner.x - s * corner.y, s * corner.x + c * corner.y) * aCentre.w * 0.5;
+  gl_Position = uProjection * eye;
+  vCorner = corner;
+  vColor = aColor;
+}
+)";
+
+const char* const kParticleFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vCorner;
+in vec4 vColor;
+uniform int uShape;  // 0 glow, 1 star, 2 confetti
+out vec4 outColor;
+void main() {
+  float a;
+  vec2 p = abs(vCorner);
+  if (uShape == 0) {
+    float d = dot(vCorner, vCorner);
+    a = exp(-d * 4.0) * (1.0 - smoothstep(0.6, 1.0, d));
+  } else if (uShape == 1) {
+    float core = exp(-dot(vCorner, vCorner) * 12.0);
+    float rays = exp(-p.x * 18.0) * (1.0 - p.y) + exp(-p.y * 18.0) * (1.0 - p.x);
+    a = clamp(core + rays, 0.0, 1.0);
+  } else {
+    a = step(p.y, 0.55);
+  }
+  a *= vColor.a;
+  if (a < 0.004) discard;
+  outColor = vec4(vColor.rgb, a);
+}
+)";
+
+}  // namespace engine::shaders

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine::shaders {
+
+// GLSL ES 3.00, so the same shaders run on phones.
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+
+}  // namespace engine::shaders

@@ -1,0 +1,197 @@
+#include "platform/render/window.h"
+
+#include <SDL2/SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/device/screen.h"
+#include "platform/input/pointer.h"
+#include "platform/render/imgui_session.h"
+
+namespace engine {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+  throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+Window::Window(Engine& engine, Screen& screen, Pointer& pointer, const WindowOptions& options)
+    : engine_(engine), screen_(screen), pointer_(pointer) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("SDL video did not start");
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
+  if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
+  if (!window_) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    Fail("The window did not open");
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    Fail("No OpenGL ES 3.0 context");
+  }
+  SDL_GL_MakeCurrent(window_, context_);
+  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  try {
+    imgui_ = std::make_unique<ImGuiSession>();
+  } catch (...) {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw;
+  }
+  UpdateScreen();
+}
+
+Window::~Window() {
+  imgui_.reset();
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+glm::ivec2 Window::size() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return {w, h};
+}
+
+bool Window::fullScreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+DisplayMode Window::displayResolution() const {
+  SDL_DisplayMode mode{};
+  const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+  if (SDL_GetCurrentDisplayMode(display, &mode) != 0) return {};
+  return {mode.w, mode.h, mode.refresh_rate};
+}
+
+void Window::SetResolution(int width, int height, bool fullScreen) {
+  SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!fullScreen && width > 0 && height > 0) SDL_SetWindowSize(window_, width, height);
+  UpdateScreen();
+}
+
+void Window::Swap() {
+  SDL_GL_SwapWindow(window_);
+}
+
+void Window::UpdateScreen() {
+  const glm::ivec2 pixels = size();
+  screen_.width = pixels.x;
+  screen_.height = pixels.y;
+  screen_.fullScreen = fullScreen();
+}
+
+glm::vec2 Window::ToScreen(float x, float y) const {
+  // Window coordinates run top-down and may be points rather than pixels (high-DPI).
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const glm::vec2 scale =
+      w > 0 && h > 0 ? glm::vec2(screen_.width, screen_.height) / glm::vec2(w, h) : glm::vec2(1.0f);
+  return {x * scale.x, static_cast<float>(screen_.height) - 1.0f - y * scale.y};
+}
+
+glm::vec2 Window::FingerToScreen(float x, float y) const {
+  // Finger positions are shares of the window, top-down.
+  return {x * static_cast<float>(screen_.width),
+          static_cast<float>(screen_.height) * (1.0f - y) - 1.0f};
+}
+
+void Window::SetBackground(bool focusLost, bool minimised) {
+  const bool was = focusLost_ || minimised_;
+  focusLost_ = focusLost;
+  minimised_ = minimised;
+  const bool now = focusLost_ || minimised_;
+  if (now != was) engine_.SendAppPause(now);
+}
+
+void Window::Handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      engine_.RequestQuit();
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      SetBackground(focusLost_, true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      SetBackground(focusLost_, false);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          SetBackground(true, minimised_);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          SetBackground(false, minimised_);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          SetBackground(focusLost_, true);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+          SetBackground(focusLost_, false);
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          UpdateScreen();
+          break;
+        default:
+          break;
+      }
+      break;
+    // Touches also arrive as mouse events; those are dropped, the finger speaks for itself.
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        pointer_.FeedDown(ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        pointer_.FeedUp(ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID)
+        pointer_.FeedMove(ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      break;
+    case SDL_FINGERDOWN:
+      if (!finger_) {
+        finger_ = e.tfinger.fingerId;
+        pointer_.FeedDown(FingerToScreen(e.tfinger.x, e.tfinger.y));
+      }
+      break;
+    case SDL_FINGERMOTION:
+      if (finger_ == e.tfinger.fingerId)
+        pointer_.FeedMove(FingerToScreen(e.tfinger.x, e.tfinger.y));
+      break;
+    case SDL_FINGERUP:
+      if (finger_ == e.tfinger.fingerId) {
+        finger_.reset();
+        pointer_.FeedUp(FingerToScreen(e.tfinger.x, e.tfinger.y));
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void Window::BeginFrame() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(event);
+}
+
+}  // namespace engine

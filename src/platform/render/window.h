@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/system.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class Engine;
+class ImGuiSession;
+class Pointer;
+struct Screen;
+
+struct WindowOptions {
+  int width = 540;  // portrait, like the phones the game is made for
+  int height = 960;
+  bool fullScreen = false;
+  bool vsync = true;
+  std::string title = "Rimshot";
+};
+
+struct DisplayMode {
+  int width = 0;
+  int height = 0;
+  int refreshRate = 0;  // Hz, 0 when unknown
+};
+
+// The game's window: SDL2 with an OpenGL ES 3.0 context and Dear ImGui for the 2D layer.
+// Keeps the Screen service at the window's pixel size. As a system it turns SDL's events
+// into the frame's platform events: mouse and the first finger into the pointer (screen
+// pixels, origin bottom-left), losing focus or being minimised into application pause (and
+// back into resume), closing into a quit request. Add it before the pointer, so events reach
+// the pointer in the frame they arrive. Throws std::runtime_error when no window can open.
+class Window : public System {
+ public:
+  Window(Engine& engine, Screen& screen, Pointer& pointer, const WindowOptions& options = {});
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window() override;
+
+  // Pixels of the drawing surface.
+  glm::ivec2 size() const;
+  bool fullScreen() const;
+  // The display the window is on, at its current mode.
+  DisplayMode displayResolution() const;
+  // Full screen takes the display's own mode (no mode switch); windowed takes the size.
+  void SetResolution(int width, int height, bool fullScreen);
+  void Swap();
+  SDL_Window* handle() const { return window_; }
+
+  void BeginFrame() override;
+
+ private:
+  void Handle(const SDL_Event& event);
+  void UpdateScreen();
+  void SetBackground(bool focusLost, bool minimised);
+  glm::vec2 ToScreen(float x, float y) const;
+  glm::vec2 FingerToScreen(float x, float y) const;
+
+  Engine& engine_;
+  Screen& screen_;
+  Pointer& pointer_;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  std::unique_ptr<ImGuiSession> imgui_;
+  bool focusLost_ = false, minimised_ = false;
+  std::optional<int64_t> finger_;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "platform/render/windowed_run.h"
+
+#include "platform/core/engine.h"
+
+namespace engine {
+
+WindowedRun::WindowedRun(Engine& engine, Screen& screen, Pointer& pointer,
+                         const WindowOptions& options)
+    : engine_(engine), window_(engine, screen, pointer, options), renderer_(engine, window_) {
+  engine_.AddSystem(window_);
+  engine_.AddSystem(renderer_);
+  engine_.Provide<Window>(window_);
+  engine_.Provide<Renderer>(renderer_);
+}
+
+WindowedRun::~WindowedRun() {
+  engine_.Withdraw<Renderer>();
+  engine_.Withdraw<Window>();
+  engine_.RemoveSystem(renderer_);
+  engine_.RemoveSystem(window_);
+}
+
+}  // namespace engine

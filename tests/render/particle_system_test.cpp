@@ -1,0 +1,91 @@
+#include "platform/render/particle_system.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/engine.h"
+
+namespace engine {
+namespace {
+
+class ParticleSystemTest : public testing::Test {
+ protected:
+  ParticleSystemTest() {
+    engine.random().Seed(7);
+    object.transform().localPosition = {1, 2, 3};
+    fx.burstCount = 25;
+    fx.lifetime = 1.0f;
+    fx.speed = 5.0f;
+    engine.Step(0);  // start
+  }
+  void Run(float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += 0.02f) engine.Step(0.02f);
+  }
+
+  Engine engine;
+  GameObject& object = engine.CreateObject("fx");
+  ParticleSystem& fx = object.AddComponent<ParticleSystem>();
+};
+
+TEST_F(ParticleSystemTest, PlaySpawnsABurstThatEndsWithItsLifetime) {
+  EXPECT_FALSE(fx.isPlaying());
+  fx.Play();
+  ASSERT_TRUE(fx.isPlaying());
+  ASSERT_EQ(fx.particles().size(), 25u);
+  for (const Particle& p : fx.particles()) {
+    EXPECT_EQ(p.position, glm::vec3(1, 2, 3));
+    EXPECT_GE(glm::length(p.velocity), 2.5f - 1e-4f);
+    EXPECT_LE(glm::length(p.velocity), 5.0f + 1e-4f);
+    EXPECT_LE(p.lifetime, 1.0f);
+  }
+  Run(0.5f);
+  EXPECT_TRUE(fx.isPlaying());
+  Run(0.55f);
+  EXPECT_FALSE(fx.isPlaying());
+}
+
+TEST_F(ParticleSystemTest, StopEndsEveryParticle) {
+  fx.Play();
+  fx.Play();
+  EXPECT_EQ(fx.particles().size(), 50u);
+  fx.Stop();
+  EXPECT_FALSE(fx.isPlaying());
+}
+
+TEST_F(ParticleSystemTest, GravityPullsDownAndParticlesFade) {
+  fx.spread = 0;  // straight up the object's axis
+  fx.gravity = 1;
+  fx.Play();
+  const float rise = fx.particles()[0].velocity.y;
+  EXPECT_GT(rise, 0);
+  EXPECT_NEAR(fx.particles()[0].velocity.x, 0, 1e-4f);
+  Run(0.1f);
+  EXPECT_NEAR(fx.particles()[0].velocity.y, rise - 9.81f * 0.1f, 1e-3f);
+  Run(0.7f);
+  // Past the start of its fade every particle is dimmer than it was born.
+  ASSERT_TRUE(fx.isPlaying());
+  for (const Particle& p : fx.particles()) EXPECT_LT(p.color.a, p.startColor.a);
+}
+
+TEST_F(ParticleSystemTest, FollowsGameTimeAndPaletteAndIsRepeatable) {
+  fx.palette = {{1, 0, 0, 1}, {0, 1, 0, 1}};
+  fx.Play();
+  for (const Particle& p : fx.particles())
+    EXPECT_TRUE(p.startColor == fx.palette[0] || p.startColor == fx.palette[1]);
+  const glm::vec3 before = fx.particles()[3].position;
+  engine.SetTimeScale(0);
+  Run(0.2f);
+  EXPECT_EQ(fx.particles()[3].position, before);
+
+  Engine other;
+  other.random().Seed(7);
+  auto& twin = other.CreateObject("fx").AddComponent<ParticleSystem>();
+  twin.burstCount = 25;
+  twin.speed = 5.0f;
+  twin.lifetime = 1.0f;
+  twin.palette = fx.palette;
+  twin.Play();
+  EXPECT_EQ(twin.particles()[3].velocity, fx.particles()[3].velocity);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,258 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <imgui.h>
+#include <stb/stb_image.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/engine.h"
+#include "platform/device/screen.h"
+#include "platform/input/pointer.h"
+#include "platform/render/camera.h"
+#include "platform/render/directional_light.h"
+#include "platform/render/graphics_quality.h"
+#include "platform/render/mesh_cache.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/overlay.h"
+#include "platform/render/windowed_run.h"
+#include "virtual_display.h"
+
+namespace engine {
+namespace {
+
+// A panel the way the UI draws one: a filled rounded rectangle.
+class PanelOverlay : public Overlay {
+ public:
+  void DrawOverlay(ImDrawList& list, const glm::vec2&) override {
+    list.AddRectFilled({40, 40}, {240, 160}, ImGui::ColorConvertFloat4ToU32(color), 18.0f);
+  }
+  ImVec4 color{0.1f, 0.8f, 0.3f, 1.0f};
+};
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+  glm::ivec3 At(int x, int y) const {  // top-left origin, as the PNG stores it
+    const size_t i =
+        (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2]};
+  }
+  double LumaVariance() const {
+    double sum = 0, squares = 0;
+    const size_t n = rgba.size() / 4;
+    for (size_t i = 0; i < n; ++i) {
+      const double y = 0.3 * rgba[i * 4] + 0.59 * rgba[i * 4 + 1] + 0.11 * rgba[i * 4 + 2];
+      sum += y;
+      squares += y * y;
+    }
+    return squares / static_cast<double>(n) -
+           (sum / static_cast<double>(n)) * (sum / static_cast<double>(n));
+  }
+};
+
+Image Load(const std::filesystem::path& png) {
+  Image image;
+  int channels = 0;
+  stbi_uc* data = stbi_load(png.c_str(), &image.width, &image.height, &channels, 4);
+  if (!data) return image;
+  image.rgba.assign(data, data + static_cast<size_t>(image.width * image.height * 4));
+  stbi_image_free(data);
+  return image;
+}
+
+// Asks for a screenshot from inside a frame, after changing what the frame shows.
+class ShotTaker : public Behaviour<ShotTaker> {
+ public:
+  void OnFrame() override {
+    if (!shoot) return;
+    shoot = false;
+    panel->color = {0.9f, 0.1f, 0.6f, 1.0f};
+    queued = engine().Service<Renderer>()->SaveScreenshot(path);
+  }
+  bool shoot = false, queued = false;
+  PanelOverlay* panel = nullptr;
+  std::filesystem::path path;
+};
+
+class PauseListener : public Behaviour<PauseListener> {
+ public:
+  void OnAppPause(bool paused) override { events.push_back(paused); }
+  std::vector<bool> events;
+};
+
+class WindowTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { display_ = new VirtualDisplay(); }
+  static void TearDownTestSuite() {
+    delete display_;
+    display_ = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(display_->error().empty()) << display_->error();
+    engine.Provide<Screen>(screen);
+    engine.Provide<Pointer>(pointer);
+    engine.Provide<GraphicsQuality>(quality);
+    run = std::make_unique<WindowedRun>(engine, screen, pointer, WindowOptions{.vsync = false});
+    engine.AddSystem(pointer);
+    BuildScene();
+    run->renderer().AddOverlay(panel);
+    dir = std::filesystem::temp_directory_path() / ("rimshot_window_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+  }
+  void TearDown() override {
+    if (run) run->renderer().RemoveOverlay(panel);
+    std::filesystem::remove_all(dir);
+  }
+
+  void BuildScene() {
+    GameObject& eye = engine.CreateObject("camera");
+    eye.transform().localPosition = {0, 0, -3};
+    camera = &eye.AddComponent<Camera>();
+    camera->clearColor = {0.1f, 0.12f, 0.2f, 1};
+    GameObject& sun = engine.CreateObject("sun");
+    sun.transform().LookAt({1, -1.5f, 1});
+    sun.AddComponent<DirectionalLight>();
+    auto material = std::make_shared<Material>(Material{.baseColor = {0.95f, 0.45f, 0.1f, 1}});
+    GameObject& ball = engine.CreateObject("ball");
+    ball.transform().localScale = glm::vec3(1.6f);
+    ball.AddComponent<MeshRenderer>(meshes.Get(MeshKind::Sphere), material);
+  }
+
+  Image Shoot(const std::string& name) {
+    const auto png = dir / name;
+    EXPECT_TRUE(run->renderer().SaveScreenshot(png));
+    return Load(png);
+  }
+
+  static VirtualDisplay* display_;
+  Screen screen;
+  Engine engine;
+  Pointer pointer;
+  GraphicsQuality quality;
+  MeshCache meshes;
+  PanelOverlay panel;
+  Camera* camera = nullptr;
+  std::unique_ptr<WindowedRun> run;
+  std::filesystem::path dir;
+};
+
+VirtualDisplay* WindowTest::display_ = nullptr;
+
+TEST_F(WindowTest, DrawsALitSphereUnderTheOverlayPanel) {
+  engine.Step(1.0f / 60);
+  const Image first = Shoot("first.png");
+  ASSERT_EQ(first.width, 540);
+  ASSERT_EQ(first.height, 960);
+  EXPECT_GT(first.LumaVariance(), 200.0) << "the picture is blank";
+  // The sphere: orange in the middle, brighter on the side facing the light (upper left)
+  // than on the far side; the background keeps the clear colour.
+  const glm::ivec3 centre = first.At(270, 480);
+  EXPECT_GT(centre.r, centre.b + 60);
+  const glm::ivec3 lit = first.At(270 - 120, 480 - 120), dark = first.At(270 + 120, 480 + 120);
+  EXPECT_GT(lit.r + lit.g, dark.r + dark.g + 60);
+  EXPECT_NEAR(first.At(500, 900).b, 0.2 * 255, 25);
+  // The panel, drawn in window pixels from the top-left.
+  const glm::ivec3 green = first.At(140, 100);
+  EXPECT_GT(green.g, 180);
+  EXPECT_LT(green.r, 60);
+
+  // Asked for during a frame, the shot shows that frame as drawn.
+  auto& taker = engine.CreateObject("taker").AddComponent<ShotTaker>();
+  taker.panel = &panel;
+  taker.path = dir / "second.png";
+  taker.shoot = true;
+  engine.Step(1.0f / 60);
+  engine.Step(1.0f / 60);
+  ASSERT_TRUE(taker.queued);
+  const Image second = Load(taker.path);
+  ASSERT_EQ(second.width, 540);
+  const glm::ivec3 pink = second.At(140, 100);
+  EXPECT_GT(pink.r, 200);
+  EXPECT_LT(pink.g, 60);
+  EXPECT_EQ(second.At(270, 480), centre);  // the sphere did not move
+  EXPECT_LE(run->renderer().drawCalls(), 4);
+}
+
+TEST_F(WindowTest, EveryQualityLevelDrawsAndSwitchesWhileRunning) {
+  glm::ivec3 centres[GraphicsQuality::kLevels];
+  int calls[GraphicsQuality::kLevels];
+  for (int level = 0; level < GraphicsQuality::kLevels; ++level) {
+    quality.SetLevel(level);
+    engine.Step(1.0f / 60);
+    const Image shot = Shoot("level" + std::to_string(level) + ".png");
+    ASSERT_EQ(shot.width, 540) << "level " << level;
+    EXPECT_GT(shot.LumaVariance(), 200.0) << "level " << level;
+    centres[level] = shot.At(270, 480);
+    calls[level] = run->renderer().drawCalls();
+  }
+  for (int level = 1; level < GraphicsQuality::kLevels; ++level)
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(centres[level][k], centres[0][k], 12) << level;
+  // Sphere and panel at every level; the shadow pass adds the sphere once more.
+  EXPECT_EQ(calls[0], 2);
+  EXPECT_EQ(calls[1], 3);
+  EXPECT_EQ(calls[2], 3);
+}
+
+TEST_F(WindowTest, SdlEventsBecomePointerAndApplicationEvents) {
+  auto& listener = engine.CreateObject("listener").AddComponent<PauseListener>();
+  for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60);  // whatever the server sent at start
+  listener.events.clear();
+  const Uint32 id = SDL_GetWindowID(run->window().handle());
+
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button = {SDL_MOUSEBUTTONDOWN, 0, id, 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 100, 200};
+  SDL_PushEvent(&down);
+  engine.Step(1.0f / 60);
+  EXPECT_TRUE(pointer.wentDown());
+  EXPECT_EQ(pointer.position(), glm::vec2(100, 959 - 200));
+
+  SDL_Event up = down;
+  up.type = up.button.type = SDL_MOUSEBUTTONUP;
+  up.button.state = SDL_RELEASED;
+  up.button.x = 300;
+  SDL_PushEvent(&up);
+  engine.Step(1.0f / 60);
+  EXPECT_TRUE(pointer.released());
+  EXPECT_EQ(pointer.position(), glm::vec2(300, 759));
+
+  auto windowEvent = [&](Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = id;
+    e.window.event = what;
+    SDL_PushEvent(&e);
+  };
+  windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  windowEvent(SDL_WINDOWEVENT_MINIMIZED);  // still away: no second pause
+  engine.Step(1.0f / 60);
+  windowEvent(SDL_WINDOWEVENT_RESTORED);
+  windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(listener.events, (std::vector<bool>{true, false}));
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  engine.Step(1.0f / 60);
+  EXPECT_TRUE(engine.hasQuit());
+}
+
+TEST_F(WindowTest, ResolutionChangesReachTheScreenAndTheShots) {
+  const DisplayMode display = run->window().displayResolution();
+  EXPECT_EQ(display.width, 1024);
+  EXPECT_EQ(display.height, 1024);
+  run->window().SetResolution(400, 700, false);
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(screen.width, 400);
+  EXPECT_EQ(screen.height, 700);
+  const Image shot = Shoot("small.png");
+  EXPECT_EQ(shot.width, 400);
+  EXPECT_EQ(shot.height, 700);
+  EXPECT_GT(shot.At(200, 350).r, shot.At(200, 350).b + 60);  // the sphere, still centred
+}
+
+}  // namespace
+}  // namespace engine
