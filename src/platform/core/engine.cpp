@@ -51,6 +51,7 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
 GameObject& Engine::CreateTemplate(std::string name) {
   GameObject& object = CreateObject(std::move(name));
   object.template_ = true;
+  object.RefreshActivity();
   return object;
 }
 
@@ -63,6 +64,7 @@ GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) 
     copy.tag_ = from.tag_;
     copy.layer_ = from.layer_;
     copy.activeSelf_ = from.activeSelf_;
+    copy.RefreshActivity();
     copy.transform_.CopyPose(from.transform_);
     for (const auto& c : from.components_) copy.Attach(c->Clone());
     for (const GameObject* child : from.children_) self(self, *child, &copy);
@@ -118,6 +120,7 @@ void Engine::DestroyNow(std::vector<GameObject*> roots) {
   for (GameObject* root : roots) {
     if (!root->activeInHierarchy()) continue;
     root->activeSelf_ = false;
+    root->RefreshActivity();
     root->Propagate(false);
   }
   auto destroyHooks = [this](auto& self, GameObject& o) -> void {

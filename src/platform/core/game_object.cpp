@@ -14,17 +14,16 @@ GameObject::~GameObject() {
   for (auto& c : components_) c->EndLifetime();
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_) {
-    if (!o->activeSelf_ || o->template_) return false;
-  }
-  return true;
+void GameObject::RefreshActivity() {
+  inScene_ = activeSelf_ && !template_ && (!parent_ || parent_->inScene_);
+  for (GameObject* c : children_) c->RefreshActivity();
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool was = activeInHierarchy();
   activeSelf_ = active;
+  RefreshActivity();
   const bool now = activeInHierarchy();
   if (was != now && !engine_->building_) Propagate(now);
 }
@@ -37,6 +36,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  RefreshActivity();
   if (keepWorldPose) {
     transform_.SetPosition(pos);
     transform_.SetRotation(rot);

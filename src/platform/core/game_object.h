@@ -36,7 +36,7 @@ class GameObject : public Tracked {
 
   bool activeSelf() const { return activeSelf_; }
   // Active in the scene: this object and every ancestor are active, and it is not a template.
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return inScene_; }
   // Runs creation and enable hooks (or disable hooks) of the affected components inside the
   // call; start hooks follow at the next start pass.
   void SetActive(bool active);
@@ -95,6 +95,8 @@ class GameObject : public Tracked {
   void Propagate(bool active);
   void RunActivation(Component& c);
   void RunDeactivation(Component& c);
+  // Recomputes the cached activity of this subtree after a change of flags or parent.
+  void RefreshActivity();
 
   Engine* engine_;
   std::string name_;
@@ -103,6 +105,7 @@ class GameObject : public Tracked {
   Transform transform_;
   bool activeSelf_ = true;
   bool template_ = false;
+  bool inScene_ = true;  // kept current by RefreshActivity: the frame asks this constantly
   bool survives_ = false;
   bool destroyPending_ = false;
   unsigned long long serial_;
