@@ -29,39 +29,19 @@ GameApp::GameApp(Options options)
     : options_(std::move(options)),
       store_(engine::PreferenceStore::Open(options_.dataDir / "prefs.sqlite3")),
       prefsBinding_(*store_),
-      audio_(engine::OpenAudioDevice(options_.headless)),
-      device_(DeviceFrom(options_)),
-      engine_(scenes::MakeSceneList()) {
-  if (options_.seed) engine_.random().Seed(*options_.seed);
-  screen_.width = options_.width;
-  screen_.height = options_.height;
-  engine_.Provide<engine::Screen>(screen_);
-  engine_.Provide<engine::AudioDevice>(*audio_);
-  engine_.Provide<engine::ClipLibrary>(clips_);
-  engine_.Provide<engine::Haptics>(haptics_);
-  engine_.Provide<engine::Device>(device_);
-  engine_.Provide<engine::GraphicsQuality>(quality_);
-  engine_.Provide<engine::MeshCache>(meshes_);
-  engine_.Provide<scenes::ArtCache>(art_);
-  engine_.Provide<engine::PhysicsWorld>(physics_);
-  engine_.Provide<engine::Pointer>(pointer_);
-  engine_.Provide<engine::PointerScript>(gestures_);
-  engine_.Provide<engine::UiSystem>(ui_);
-  // Order matters: scripted and window input is fed before the pointer settles its frame, and
-  // the UI reads the settled pointer.
-  engine_.AddSystem(script_);
+      runtime_(engine::OpenAudioDevice(options_.headless), clips_, DeviceFrom(options_)) {
+  if (options_.seed) runtime_.engine.random().Seed(*options_.seed);
+  runtime_.screen.width = options_.width;
+  runtime_.screen.height = options_.height;
   if (!options_.headless) OpenWindow();
-  engine_.AddSystem(gestures_);
-  engine_.AddSystem(pointer_);
-  engine_.AddSystem(ui_);
-  engine_.AddSystem(physics_);
-  gestures_.SetPressResolver(
-      [this](std::string_view path, std::string& whyNot) { return ui_.PressPoint(path, whyNot); });
-  RegisterScriptCommands();
+  runtime_.script.Register(
+      {"screenshot", "screenshot FILE",
+       [](const engine::ScriptRunner::Args& a) { return engine::ExpectCount(a, 1); },
+       [this](const engine::ScriptRunner::Args& a) { Screenshot(a[0]); }});
 }
 
 GameApp::~GameApp() {
-  if (window_) window_->renderer().RemoveOverlay(ui_);
+  if (window_) window_->renderer().RemoveOverlay(runtime_.ui);
 }
 
 void GameApp::OpenWindow() {
@@ -70,45 +50,13 @@ void GameApp::OpenWindow() {
   w.height = options_.height;
   w.fullScreen = options_.fullScreen;
   try {
-    window_ = std::make_unique<engine::WindowedRun>(engine_, screen_, pointer_, w);
-    window_->renderer().AddOverlay(ui_);
+    window_ = std::make_unique<engine::WindowedRun>(runtime_.engine, runtime_.screen,
+                                                    runtime_.pointer, w);
+    window_->renderer().AddOverlay(runtime_.ui);
   } catch (const std::exception& e) {
     std::cerr << "rimshot: no window (" << e.what() << "): running headless\n";
     options_.headless = true;
   }
-}
-
-void GameApp::RegisterScriptCommands() {
-  using Args = engine::ScriptRunner::Args;
-  gestures_.RegisterCommands(script_);
-  auto none = [](const Args& a) { return engine::ExpectCount(a, 0); };
-  script_.Register({"pause", "pause", none, [this](const Args&) { engine_.SendAppPause(true); }});
-  script_.Register(
-      {"resume", "resume", none, [this](const Args&) { engine_.SendAppPause(false); }});
-  script_.Register({"quit", "quit", none, [this](const Args&) { engine_.RequestQuit(); }});
-  script_.Register(
-      {"clock", "clock +SECONDS",
-       [](const Args& a) -> std::optional<std::string> {
-         if (auto error = engine::ExpectCount(a, 1)) return error;
-         if (a[0].empty() || a[0][0] != '+' || !engine::ParseNumber(a[0].substr(1)))
-           return "expected +SECONDS";
-         return std::nullopt;
-       },
-       [this](const Args& a) { device_.clock().Advance(*engine::ParseNumber(a[0].substr(1))); }});
-  script_.Register({"network", "network on|off",
-                    [](const Args& a) -> std::optional<std::string> {
-                      if (auto error = engine::ExpectCount(a, 1)) return error;
-                      if (a[0] != "on" && a[0] != "off") return "expected on or off";
-                      return std::nullopt;
-                    },
-                    [this](const Args& a) {
-                      device_.OverrideReachability(a[0] == "on"
-                                                       ? engine::Reachability::LocalAreaNetwork
-                                                       : engine::Reachability::NotReachable);
-                    }});
-  script_.Register({"screenshot", "screenshot FILE",
-                    [](const Args& a) { return engine::ExpectCount(a, 1); },
-                    [this](const Args& a) { Screenshot(a[0]); }});
 }
 
 void GameApp::Screenshot(const std::filesystem::path& file) {
@@ -128,15 +76,15 @@ int GameApp::Prepare() {
       std::cerr << "rimshot: cannot read script " << options_.script << "\n";
       return 2;
     }
-    if (auto error = script_.Load(text.str(), options_.script.string())) {
+    if (auto error = runtime_.script.Load(text.str(), options_.script.string())) {
       std::cerr << "rimshot: " << *error << "\n";
       return 2;
     }
   }
-  if (!options_.scene.empty() && !engine_.scenes().IndexOf(options_.scene)) {
+  if (!options_.scene.empty() && !runtime_.engine.scenes().IndexOf(options_.scene)) {
     std::cerr << "rimshot: unknown scene \"" << options_.scene << "\"; scenes are:";
-    for (size_t i = 0; i < engine_.scenes().size(); ++i)
-      std::cerr << " " << engine_.scenes().at(i).name;
+    for (size_t i = 0; i < runtime_.engine.scenes().size(); ++i)
+      std::cerr << " " << runtime_.engine.scenes().at(i).name;
     std::cerr << "\n";
     return 2;
   }
@@ -144,16 +92,17 @@ int GameApp::Prepare() {
 }
 
 bool GameApp::Finished() const {
-  if (engine_.hasQuit()) return true;
-  return options_.maxSeconds > 0 && engine_.time().unscaledTime >= options_.maxSeconds - 1e-9;
+  if (runtime_.engine.hasQuit()) return true;
+  return options_.maxSeconds > 0 &&
+         runtime_.engine.time().unscaledTime >= options_.maxSeconds - 1e-9;
 }
 
 int GameApp::Run() {
-  if (options_.autoplay) engine_.CreateObject("Autoplayer").AddComponent<Autoplayer>();
+  if (options_.autoplay) runtime_.engine.CreateObject("Autoplayer").AddComponent<Autoplayer>();
   if (options_.scene.empty()) {
-    engine_.LoadScene(size_t{0});
+    runtime_.engine.LoadScene(size_t{0});
   } else {
-    engine_.LoadScene(options_.scene);
+    runtime_.engine.LoadScene(options_.scene);
   }
   auto shots = options_.screenshots;
   uint64_t last = SDL_GetPerformanceCounter();
@@ -165,7 +114,7 @@ int GameApp::Run() {
       last = now;
     }
     // Screenshots due by the end of this frame are queued during it and taken once it is drawn.
-    const double frameEnd = engine_.time().unscaledTime + dt;
+    const double frameEnd = runtime_.engine.time().unscaledTime + dt;
     for (auto it = shots.begin(); it != shots.end();) {
       if (it->first <= frameEnd + 1e-9) {
         Screenshot(it->second);
@@ -174,10 +123,9 @@ int GameApp::Run() {
         ++it;
       }
     }
-    engine_.Step(dt);
-    audio_->Tick(dt);
+    runtime_.Step(dt);
   }
-  engine_.RequestQuit();
+  runtime_.engine.RequestQuit();
   return 0;
 }
 

@@ -72,25 +72,26 @@ void BuildDemo(engine::Engine& engine) {
   ui::MakeText(canvas, "Tagline", "Swipe to shoot. Score to win.", UiPlacement::TopBand(80, 380),
                engine::UiStyle::kBodySize)
       .color = engine::UiStyle::kTextMuted;
+  ui::MakeButton(canvas, "Play", "PLAY", UiPlacement::Pinned({0.5f, 0}, {0, 420}, {620, 170}),
+                 [&engine, ref = engine::Ref<engine::AudioSource>(sound), whistle] {
+                   if (ref) ref->PlayOneShot(whistle);
+                   // Until the menus exist, PLAY goes straight to the main mode's first open level.
+                   if (!engine::Prefs::HasKey("lastselectedMode"))
+                     engine::Prefs::SetInt("lastselectedMode", 1);
+                   engine.LoadScene("GamePlay2");
+                 });
+  engine::Text& count = ui::MakeText(canvas, "Spins", "Tap SPIN to spin faster",
+                                     UiPlacement::BottomBand(80, 190), 44);
   ui::MakeButton(
-      canvas, "Play", "PLAY", UiPlacement::Pinned({0.5f, 0}, {0, 420}, {620, 170}),
-      [&engine, ref = engine::Ref<engine::AudioSource>(sound), whistle] {
-        if (ref) ref->PlayOneShot(whistle);
-        // Until the menus exist, PLAY goes straight to the main mode's first open level.
-        if (!engine::Prefs::HasKey("lastselectedMode")) engine::Prefs::SetInt("lastselectedMode", 1);
-        engine.LoadScene("GamePlay2");
-      });
-  engine::Text& count =
-      ui::MakeText(canvas, "Spins", "Tap SPIN to spin faster", UiPlacement::BottomBand(80, 190), 44);
-  ui::MakeButton(canvas, "Spin", "SPIN", UiPlacement::Pinned({0.5f, 0}, {0, 250}, {420, 140}),
-                 [ref = engine::Ref<engine::AudioSource>(sound), click,
-                  spinRef = engine::Ref<RotateAlways>(spin), countRef = engine::Ref<engine::Text>(count)] {
-                   if (ref) ref->PlayOneShot(click);
-                   if (spinRef) spinRef->speed += 1.0f;
-                   if (countRef && spinRef)
-                     countRef->text = "Spin speed " + std::to_string(static_cast<int>(spinRef->speed));
-                 },
-                 engine::UiStyle::ButtonKind::Secondary);
+      canvas, "Spin", "SPIN", UiPlacement::Pinned({0.5f, 0}, {0, 250}, {420, 140}),
+      [ref = engine::Ref<engine::AudioSource>(sound), click,
+       spinRef = engine::Ref<RotateAlways>(spin), countRef = engine::Ref<engine::Text>(count)] {
+        if (ref) ref->PlayOneShot(click);
+        if (spinRef) spinRef->speed += 1.0f;
+        if (countRef && spinRef)
+          countRef->text = "Spin speed " + std::to_string(static_cast<int>(spinRef->speed));
+      },
+      engine::UiStyle::ButtonKind::Secondary);
 }
 
 }  // namespace scenes

@@ -61,7 +61,8 @@ HUDListner& BuildHud(engine::Engine& engine) {
 
   engine::GameObject& inGame = ui::MakeGroup(root, "InGameUI", UiPlacement::Fill()).gameObject();
   hud.inGameuiPanel = inGame;
-  hud.levelText = ui::MakeText(inGame, "LevelText", "LEVEL 1", UiPlacement::TopBand(110, 230), UiStyle::kTitleSize);
+  hud.levelText = ui::MakeText(inGame, "LevelText", "LEVEL 1", UiPlacement::TopBand(110, 230),
+                               UiStyle::kTitleSize);
   hud.textgoal =
       CounterFrame(inGame, "GoalFrame", {0, 1}, 40, UiShape::Star, UiStyle::kGold, "GOALS");
   hud.textshot = CounterFrame(inGame, "ShotFrame", {1, 1}, -40, UiShape::Circle,

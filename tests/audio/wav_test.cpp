@@ -22,16 +22,16 @@ AudioClip Ramp() {
 TEST(Wav, SdlReadsBackTheFormatAndEverySample) {
   const AudioClip clip = Ramp();
   std::vector<uint8_t> bytes = EncodeWav(clip);
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec got{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
   ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
-                           &spec, &buffer, &length),
+                           &got, &buffer, &length),
             nullptr)
       << SDL_GetError();
-  EXPECT_EQ(spec.freq, 22050);
-  EXPECT_EQ(spec.channels, 2);
-  EXPECT_EQ(spec.format, AUDIO_S16LSB);
+  EXPECT_EQ(got.freq, 22050);
+  EXPECT_EQ(got.channels, 2);
+  EXPECT_EQ(got.format, AUDIO_S16LSB);
   ASSERT_EQ(length, clip.samples().size() * 2);
   const auto* samples = reinterpret_cast<const int16_t*>(buffer);
   EXPECT_EQ(std::vector<int16_t>(samples, samples + clip.samples().size()), clip.samples());

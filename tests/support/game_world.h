@@ -4,36 +4,25 @@
 
 #include "platform/audio/clip_library.h"
 #include "platform/audio/silent_audio_device.h"
-#include "platform/automation/pointer_script.h"
-#include "platform/core/engine.h"
-#include "platform/device/screen.h"
-#include "platform/input/pointer.h"
-#include "platform/physics/physics_world.h"
-#include "platform/render/mesh_cache.h"
-#include "platform/sdk/haptics.h"
 #include "platform/store/preference_store.h"
 #include "platform/store/prefs.h"
-#include "scenes/art_cache.h"
+#include "scenes/game_runtime.h"
 
-// A headless game for tests: the game's scene list on an engine with physics, the pointer and
-// scripted gestures, silent audio, recorded haptics, a 540x960 screen and a store in memory.
-class GameWorld {
+// The store of a test: in memory, bound for the test's lifetime.
+struct TestStore {
+  std::unique_ptr<engine::PreferenceStore> store = engine::PreferenceStore::InMemory();
+  engine::Prefs::Binding prefs{*store};
+};
+
+// A headless game for tests: the game's runtime with silent audio, recorded haptics, a 540x960
+// screen and a store in memory.
+class GameWorld : private TestStore, public scenes::GameRuntime {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
 
   GameWorld();
 
-  engine::SilentAudioDevice audio;
-  engine::Haptics haptics;
-  engine::Screen screen;
-  engine::PhysicsWorld physics;
-  engine::MeshCache meshes;
-  scenes::ArtCache art;
-  std::unique_ptr<engine::PreferenceStore> store = engine::PreferenceStore::InMemory();
-  engine::Prefs::Binding prefs{*store};
-  engine::Engine engine;
-  engine::Pointer pointer;
-  engine::PointerScript gestures{engine, pointer};
+  engine::SilentAudioDevice& audio;
 
   void Frames(int count);
   void Run(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }

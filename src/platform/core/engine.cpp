@@ -39,6 +39,16 @@ void Engine::ReportHookFailure(Component& c, const char* hook, const std::except
              e.what());
 }
 
+void Engine::AddSystem(System& system, int order) {
+  auto after = std::upper_bound(systems_.begin(), systems_.end(), order,
+                                [](int o, const auto& entry) { return o < entry.first; });
+  systems_.insert(after, {order, &system});
+}
+
+void Engine::RemoveSystem(System& system) {
+  std::erase_if(systems_, [&](const auto& entry) { return entry.second == &system; });
+}
+
 // --- objects
 
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
@@ -267,7 +277,7 @@ void Engine::Step(float realDeltaSeconds) {
   if (hasQuit_) return;
   inFrame_ = true;
   ++time_.frameCount;
-  for (System* s : systems_) s->BeginFrame();
+  for (auto& [order, s] : systems_) s->BeginFrame();
 
   const float real = std::clamp(realDeltaSeconds, 0.0f, kMaxFrameDelta);
   time_.timeScale = timeScale_;
@@ -285,7 +295,7 @@ void Engine::Step(float realDeltaSeconds) {
   FinishFrame();
   inFrame_ = false;
   if (!hasQuit_)
-    for (System* s : systems_) s->EndFrame();
+    for (auto& [order, s] : systems_) s->EndFrame();
 }
 
 void Engine::RunPhysicsSteps() {
@@ -303,7 +313,7 @@ void Engine::RunPhysicsSteps() {
         if (c.started_ && c.enabled_) Guard(c, "OnPhysicsStep", [&] { c.OnPhysicsStep(); });
       }
     }
-    for (System* s : systems_) s->Simulate(static_cast<float>(step));
+    for (auto& [order, s] : systems_) s->Simulate(static_cast<float>(step));
   }
 }
 

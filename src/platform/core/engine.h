@@ -41,8 +41,12 @@ class Engine {
   Random& random() { return random_; }
   MainThreadQueue& mainThread() { return mainThread_; }
 
-  void AddSystem(System& system) { systems_.push_back(&system); }
-  void RemoveSystem(System& system) { std::erase(systems_, &system); }
+  // Systems run in ascending order, and in the order added within one order. Sources of
+  // platform events (the window) take kEventSourceOrder, so whatever reads those events (the
+  // pointer) sees them in the frame they arrive, whenever either was added.
+  static constexpr int kEventSourceOrder = -100;
+  void AddSystem(System& system, int order = 0);
+  void RemoveSystem(System& system);
 
   // Services the platform layer offers to components (physics world, camera registry, audio).
   template <class T>
@@ -175,7 +179,7 @@ class Engine {
   double physicsAccumulator_ = 0;
   Random random_;
   MainThreadQueue mainThread_;
-  std::vector<System*> systems_;
+  std::vector<std::pair<int, System*>> systems_;
   std::unordered_map<std::type_index, void*> services_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/audio/audio_device.h"
+#include "platform/audio/clip_library.h"
+#include "platform/automation/pointer_script.h"
+#include "platform/automation/script_runner.h"
+#include "platform/core/engine.h"
+#include "platform/device/device.h"
+#include "platform/device/screen.h"
+#include "platform/input/pointer.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/graphics_quality.h"
+#include "platform/render/mesh_cache.h"
+#include "platform/sdk/haptics.h"
+#include "platform/ui/ui_system.h"
+#include "scenes/art_cache.h"
+
+namespace scenes {
+
+// The game's engine with every service it needs, wired and in the right order: what a run of
+// the program, a test and a benchmark all start from. Members are declared so that whatever
+// the engine's objects reach (audio, physics, caches) outlives the engine. A window, where
+// there is one, is added by the owner.
+class GameRuntime {
+ public:
+  GameRuntime(std::unique_ptr<engine::AudioDevice> audio, engine::ClipLibrary& clips,
+              const engine::DeviceSettings& device = {});
+  GameRuntime(const GameRuntime&) = delete;
+  GameRuntime& operator=(const GameRuntime&) = delete;
+
+  // One frame of `dt` seconds of real time.
+  void Step(float dt);
+
+  std::unique_ptr<engine::AudioDevice> audioDevice;
+  engine::Haptics haptics;
+  engine::Device device;
+  engine::Screen screen;
+  engine::GraphicsQuality quality;
+  engine::MeshCache meshes;
+  ArtCache art;
+  engine::PhysicsWorld physics;
+  engine::Engine engine;
+  engine::ScriptRunner script{engine};
+  engine::Pointer pointer;
+  engine::PointerScript gestures{engine, pointer};
+  engine::UiSystem ui{engine, pointer};
+
+ private:
+  void RegisterScriptCommands();
+};
+
+}  // namespace scenes
