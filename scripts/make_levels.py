@@ -29,9 +29,9 @@ def mode1(level):
     shots = goals + slack
     timed = level >= 5 and level % 5 == 4
     seconds = 25 + 10 * goals if timed else 0
-    z = lerp(6.5, 8.4, t) + 0.3 * wave(level, 1)
+    z = 5.5 if level == 0 else lerp(5.5, 8.0, t) + 0.3 * wave(level, 1)
     x = 0.0 if level < 3 else lerp(0.6, 2.2, t) * wave(level, 2)
-    y = lerp(3.2, 3.45, t) + 0.1 * wave(level, 3)
+    y = 3.0 if level == 0 else lerp(3.0, 3.35, t) + 0.1 * wave(level, 3)
     motion, amplitude, period = "none", 0.0, 0.0
     if level >= 10 and level % 3 != 0:
         kinds = ["slide", "bob", "depth", "circle"]
@@ -48,9 +48,9 @@ MODE_MOTION = {0: "none", 2: "slide", 3: "bob", 4: "circle"}
 def timed_mode(mode, level):
     t = level / (LEVELS - 1)
     seconds = int(round(lerp(60, 40, t)))
-    z = lerp(6.5, 8.2, t) + 0.3 * wave(level, mode)
+    z = lerp(5.5, 8.0, t) + 0.3 * wave(level, mode)
     x = lerp(0.0, 2.0, t) * wave(level, mode + 5)
-    y = lerp(3.2, 3.45, t)
+    y = lerp(3.0, 3.35, t)
     motion = MODE_MOTION[mode] if level >= 2 or mode != 0 else "none"
     amplitude = 0.0 if motion == "none" else round(lerp(0.5, 1.2, t), 2)
     period = 0.0 if motion == "none" else round(lerp(5.5, 3.0, t), 2)

@@ -61,6 +61,7 @@ void Autoplayer::OnFrame() {
     world.screen = {static_cast<float>(screen->width), static_cast<float>(screen->height)};
   world.frameSeconds = frameSeconds_;
   world.rimAt = RimOf(engine());
+  if (onlyFrames > 0) world.minFrames = world.maxFrames = onlyFrames;
 
   const auto plan =
       PlanShot(*shooter, *shooter->cameraForShooter, ball->transform().position(), world);

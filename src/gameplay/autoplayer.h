@@ -10,6 +10,8 @@ class Autoplayer : public engine::Behaviour<Autoplayer> {
   float aimSeconds = 0.5f;
   // Sideways error added to every release, in pixels; 0 aims true.
   float releaseErrorPixels = 0;
+  // Swipes of just this many frames from press to release; 0 lets the planner choose.
+  int onlyFrames = 0;
 
   int shotsTaken() const { return shots_; }
 

@@ -1,5 +1,6 @@
 #include "gameplay/shot_planner.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/camera.h"
@@ -10,7 +11,6 @@ namespace {
 // The steepest entry that still looks like a basketball shot, and the one we like best.
 constexpr float kMinEntry = 32.0f;
 constexpr float kIdealEntry = 48.0f;
-constexpr int kMaxFrames = 40;
 
 struct Arc {
   glm::vec3 direction;
@@ -47,7 +47,7 @@ std::optional<ShotPlan> PlanShot(const Shooter& shooter, const engine::Camera& c
   const glm::vec3 press = camera.WorldToScreenPoint(ballPosition);
 
   std::optional<ShotPlan> best;
-  for (int frames = 2; frames <= kMaxFrames; ++frames) {
+  for (int frames = std::max(2, world.minFrames); frames <= world.maxFrames; ++frames) {
     const float elapsed = static_cast<float>(frames - 1) * world.frameSeconds;
     const float speed = shooter.SpeedFor(elapsed);
     // The rim may move while the swipe and the flight last: aim where it will be.

@@ -23,6 +23,9 @@ struct ShotWorld {
   float gravity = 9.81f;  // downwards
   float frameSeconds = 1.0f / 60.0f;
   glm::vec2 screen{540, 960};
+  // The swipe lengths to consider, in frames from the press to the release.
+  int minFrames = 2;
+  int maxFrames = 40;
   // Where the rim's centre will be `secondsAhead` from now (moving hoops).
   std::function<glm::vec3(double secondsAhead)> rimAt;
 };

@@ -42,10 +42,10 @@ Shooter& BuildLauncher(SceneKit& kit) {
   engine::Engine& engine = kit.engine();
 
   engine::GameObject& cameraObject = engine.CreateObject("Main Camera");
-  cameraObject.transform().localPosition = {0.0f, 2.45f, -3.6f};
-  cameraObject.transform().LookAt({0.0f, 3.0f, 7.0f});
+  cameraObject.transform().localPosition = {0.0f, 2.2f, -7.0f};
+  cameraObject.transform().LookAt({0.0f, 3.8f, 7.0f});
   auto& camera = cameraObject.AddComponent<engine::Camera>();
-  camera.fieldOfView = 64.0f;
+  camera.fieldOfView = 72.0f;
   camera.nearClip = 0.1f;
   camera.farClip = 400.0f;
   cameraObject.AddComponent<CullDistance>();

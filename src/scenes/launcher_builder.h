@@ -7,8 +7,8 @@ class Shooter;
 namespace scenes {
 
 // Where the shooter stands: the ball rests here before each shot.
-inline constexpr glm::vec3 kShotPoint{0.0f, 1.0f, 0.0f};
-inline constexpr float kBallRadius = 0.17f;
+inline constexpr glm::vec3 kShotPoint{0.0f, 1.4f, 0.0f};
+inline constexpr float kBallRadius = 0.25f;
 
 // The camera behind the shot point, the stand the ball rolls along, the ball template and the
 // launcher itself.

@@ -190,3 +190,26 @@ TEST(Hooks, AnEscapedExceptionBecomesAnErrorLineAndTheFrameGoesOn) {
   EXPECT_EQ(rec.frames, 1);
   EXPECT_TRUE(capture.Contains("Exception in OnFrame of bad: boom"));
 }
+
+TEST(Hooks, AnObjectDestroyedByItsOwnCreationHookDuringALoadGoesWhenTheLoadIsDone) {
+  // A second copy of a one-of-a-kind component removes itself as it is created, here while a
+  // load outside any frame is still walking the new scene.
+  class SelfRemover : public engine::Behaviour<SelfRemover> {
+   public:
+    void OnCreate() override { engine().Destroy(gameObject()); }
+  };
+  Journal journal;
+  SceneList scenes;
+  scenes.Add("Twice", [&journal](Engine& e) {
+    GameObject& doomed = e.CreateObject("doomed");
+    doomed.AddComponent<SelfRemover>();
+    e.CreateObject("doomedChild", &doomed).AddComponent<Recorder>(journal, "child");
+    e.CreateObject("after").AddComponent<Recorder>(journal, "after");
+  });
+  Engine engine(std::move(scenes));
+  engine.LoadScene("Twice");
+  EXPECT_EQ(engine.FindPath("doomed"), nullptr);
+  EXPECT_NE(engine.FindPath("after"), nullptr);
+  EXPECT_EQ(journal, (Journal{"child:create", "child:enable", "after:create", "after:enable",
+                              "child:disable", "child:destroy"}));
+}

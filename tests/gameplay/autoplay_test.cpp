@@ -85,3 +85,38 @@ TEST(LevelDesign, EveryLevelCanBeWon) {
     }
   }
 }
+
+// Level 0 is made for a natural flick: a swipe of any length from 0.2 to 0.32 s scores when
+// released on the line from the ball up through the rim, at the right height. (Slower ones
+// fall short: at 8 units a second the rim is out of reach on a steep enough arc.)
+TEST(GameFeel, LevelZeroScoresWithAnyFlickFromAFifthToAThirdOfASecond) {
+  // The launcher times a swipe from its first move, one frame after the press: 13 frames from
+  // press to release is 0.2 s, 20 frames 0.317 s.
+  for (int frames = 13; frames <= 20; ++frames) {
+    SCOPED_TRACE(testing::Message() << (frames - 1) / 60.0 << " s");
+    GameWorld world;
+    Prefs::SetInt("lastselectedMode", 1);
+    world.engine.LoadScene("GamePlay2");
+    world.Frames(1);
+    Shooter* shooter = world.engine.FindFirstActive<Shooter>();
+    GoalHoop* hoop = world.engine.FindFirstActive<GoalHoop>();
+    ASSERT_TRUE(shooter && hoop);
+    const glm::vec3 rim = hoop->transform().TransformPoint(GoalHoop::RingCentre());
+    const engine::Camera& camera = *shooter->cameraForShooter;
+    ShotWorld shot;
+    shot.rimAt = [&](double) { return rim; };
+    shot.minFrames = shot.maxFrames = frames;
+    const auto plan = PlanShot(*shooter, camera, shooter->shotPoint->transform().position(), shot);
+    ASSERT_TRUE(plan);
+    EXPECT_NEAR(plan->release.x, camera.WorldToScreenPoint(rim).x, 2.0f) << "toward the rim";
+    EXPECT_GT(plan->release.y,
+              camera.WorldToScreenPoint(shooter->shotPoint->transform().position()).y);
+
+    auto& bot = world.engine.CreateObject("Autoplayer").AddComponent<Autoplayer>();
+    bot.onlyFrames = frames;
+    for (int i = 0; i < 600 && bot.shotsTaken() < 1; ++i) world.Frames(1);
+    bot.SetEnabled(false);
+    world.Run(3.5);
+    EXPECT_EQ(world.engine.FindFirstActive<GoalArea>()->score(), 1);
+  }
+}

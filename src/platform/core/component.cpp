@@ -20,6 +20,7 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!owner_ || owner_->engine().building() || !owner_->activeInHierarchy()) return;
+  Engine::Operation operation(owner_->engine());
   if (enabled) {
     owner_->RunActivation(*this);
   } else if (enableHookRan_) {

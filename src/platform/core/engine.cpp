@@ -66,6 +66,7 @@ GameObject& Engine::CreateTemplate(std::string name) {
 }
 
 GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) {
+  Operation operation(*this);
   // Build the copy with hooks held back, then activate it as a whole, as a scene load does.
   const bool wasBuilding = building_;
   building_ = true;
@@ -93,7 +94,7 @@ void Engine::Destroy(GameObject& object) {
     for (GameObject* c : o.children_) self(self, *c);
   };
   mark(mark, object);
-  if (inFrame_) {
+  if (inFrame_ || operationDepth_ > 0) {
     pendingDestroy_.push_back(&object);
   } else {
     DestroyNow({&object});
@@ -126,6 +127,7 @@ GameObject* Engine::FindPath(std::string_view path) const {
 }
 
 void Engine::DestroyNow(std::vector<GameObject*> roots) {
+  Operation operation(*this);
   // Disable hooks first, then destruction hooks, then the objects go.
   for (GameObject* root : roots) {
     if (!root->activeInHierarchy()) continue;
@@ -213,6 +215,7 @@ std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(size_t index) {
 }
 
 void Engine::ApplySceneLoad(size_t index) {
+  Operation operation(*this);
   std::vector<GameObject*> leaving;
   for (const auto& o : objects_)
     if (!o->parent() && !o->survives_) leaving.push_back(o.get());
@@ -239,6 +242,7 @@ void Engine::ApplySceneLoad(size_t index) {
 // --- application events
 
 void Engine::SendAppPause(bool paused) {
+  Operation operation(*this);
   for (size_t i = 0; i < objects_.size(); ++i) {
     GameObject& o = *objects_[i];
     if (!o.activeInHierarchy()) continue;
@@ -430,6 +434,7 @@ RoutineId Engine::AddRoutine(Component& owner, Routine routine) {
   }
   Routine::Handle h = routine.Release();
   if (!h) return {};
+  Operation operation(*this);
   h.promise().engine = this;
   const RoutineId id{nextRoutineId_++};
   routines_.push_back({id.value, Ref<Component>(owner), h});

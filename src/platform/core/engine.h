@@ -69,7 +69,8 @@ class Engine {
   GameObject& CreateTemplate(std::string name);
   // A copy of `original` with its children and components, in the current scene.
   GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
-  // Deferred to the end of the frame (at once when called outside a frame).
+  // Deferred to the end of the frame; outside a frame, to the end of the operation whose hook
+  // asked for it, or at once.
   void Destroy(GameObject& object);
   // Keeps a root object, still running, across scene loads.
   void DontDestroyOnLoad(GameObject& object);
@@ -113,6 +114,22 @@ class Engine {
  private:
   friend class Component;
   friend class GameObject;
+
+  // Hooks run inside an operation (an activation, a load, a copy, a destruction). Destruction
+  // they ask for waits until the outermost operation is over, so no object goes away while it
+  // is being walked; outside a frame it then happens at once.
+  class Operation {
+   public:
+    explicit Operation(Engine& engine) : engine_(engine) { ++engine_.operationDepth_; }
+    ~Operation() {
+      if (--engine_.operationDepth_ == 0 && !engine_.inFrame_) engine_.DestroyPending();
+    }
+    Operation(const Operation&) = delete;
+    Operation& operator=(const Operation&) = delete;
+
+   private:
+    Engine& engine_;
+  };
 
   struct DelayedCall {
     Ref<Component> owner;
@@ -191,6 +208,7 @@ class Engine {
   unsigned long long nextOrder_ = 1;
   unsigned long long nextRoutineId_ = 1;
   bool inFrame_ = false;
+  int operationDepth_ = 0;
   bool building_ = false;
   bool quitRequested_ = false;
   bool hasQuit_ = false;

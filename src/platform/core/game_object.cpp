@@ -21,6 +21,7 @@ void GameObject::RefreshActivity() {
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
+  Engine::Operation operation(*engine_);
   const bool was = activeInHierarchy();
   activeSelf_ = active;
   RefreshActivity();
@@ -30,6 +31,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
   if (parent == parent_ || parent == this) return;
+  Engine::Operation operation(*engine_);
   const glm::vec3 pos = transform_.position();
   const glm::quat rot = transform_.rotation();
   const bool was = activeInHierarchy();
@@ -68,6 +70,7 @@ std::string GameObject::Path() const {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
+  Engine::Operation operation(*engine_);
   component->owner_ = this;
   components_.push_back(std::move(component));
   if (!engine_->building_ && activeInHierarchy()) RunActivation(*components_.back());

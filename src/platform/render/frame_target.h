@@ -21,7 +21,6 @@ class FrameTarget {
   bool offscreen() const { return scene_ != 0; }
   // Pixels of the 3D view.
   glm::ivec2 size() const { return size_; }
-  int samples() const { return samples_; }
 
   void Bind() const;
   // Copies the 3D view into the window's framebuffer, which is left bound.

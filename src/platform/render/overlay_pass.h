@@ -13,7 +13,6 @@ class OverlayPass {
  public:
   void Add(Overlay& overlay);
   void Remove(Overlay& overlay);
-  size_t count() const { return overlays_.size(); }
 
   // Draws into the bound window framebuffer; returns the draw calls made.
   int Draw(const glm::ivec2& windowSize, float deltaSeconds);

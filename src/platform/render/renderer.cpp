@@ -19,6 +19,20 @@ namespace engine {
 namespace {
 // How often GL objects of meshes and textures that are gone get freed.
 constexpr unsigned long long kSweepFrames = 300;
+
+// The first enabled component of its type on an object active in the scene: a disabled
+// camera or light steps aside for the next one.
+template <class T>
+const T* FirstEnabled(const Engine& engine) {
+  for (const auto& object : engine.objects()) {
+    if (!object->activeInHierarchy()) continue;
+    for (size_t i = 0; i < object->componentCount(); ++i) {
+      const auto* c = dynamic_cast<const T*>(&object->component(i));
+      if (c && c->enabled()) return c;
+    }
+  }
+  return nullptr;
+}
 }  // namespace
 
 struct Renderer::Passes {
@@ -75,8 +89,8 @@ void Renderer::Draw() {
   Passes& p = *passes_;
   p.target.Configure(size, settings.renderScale, settings.msaaSamples);
   drawCalls_ = 0;
-  const Camera* camera = engine_.FindFirstActive<Camera>();
-  if (camera && camera->enabled()) {
+  const Camera* camera = FirstEnabled<Camera>(engine_);
+  if (camera) {
     drawCalls_ += DrawScene(*camera, settings);
   } else {
     p.target.Bind();
@@ -94,12 +108,11 @@ int Renderer::DrawScene(const Camera& camera, const QualitySettings& settings) {
   const DrawList list = CollectDrawItems(engine_, camera);
 
   SceneLighting lighting;
-  const AmbientLight* ambient = engine_.FindFirstActive<AmbientLight>();
-  if (!ambient || !ambient->enabled()) ambient = &p.defaultAmbient;
+  const AmbientLight* ambient = FirstEnabled<AmbientLight>(engine_);
+  if (!ambient) ambient = &p.defaultAmbient;
   lighting.ambientSky = ambient->sky;
   lighting.ambientGround = ambient->ground;
-  const DirectionalLight* light = engine_.FindFirstActive<DirectionalLight>();
-  if (light && !light->enabled()) light = nullptr;
+  const DirectionalLight* light = FirstEnabled<DirectionalLight>(engine_);
   int calls = 0;
   if (light) {
     lighting.toLight = -glm::normalize(light->direction());
@@ -121,14 +134,11 @@ int Renderer::DrawScene(const Camera& camera, const QualitySettings& settings) {
   const glm::vec4 view = camera.Viewport();
   const glm::ivec4 pixels(glm::round(
       glm::vec4(view.x * scale.x, view.y * scale.y, view.z * scale.x, view.w * scale.y)));
-  glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(pixels.x, pixels.y, pixels.z, pixels.w);
   const glm::vec4 clear = camera.clearColor;
   glClearColor(clear.r, clear.g, clear.b, clear.a);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_SCISSOR_TEST);
+  glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
   calls += p.scene.Draw(list, camera, lighting);
   calls += p.particles.Draw(list.particles, camera);
   return calls;

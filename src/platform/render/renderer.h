@@ -14,10 +14,11 @@ class Engine;
 class Overlay;
 class Window;
 
-// Draws each frame at the end of it: the first active camera's view of every visible mesh
-// renderer (lit by the first active directional light, with shadows at the higher quality
-// levels) and particle system, then the 2D overlays, then swaps the window. Reads the quality
-// level from the GraphicsQuality service each frame, its own default level without one.
+// Draws each frame at the end of it: the first enabled camera's view of every visible mesh
+// renderer (lit by the first enabled directional light and ambient light, with shadows at
+// the higher quality levels) and particle system, then the 2D overlays, then swaps the window.
+// Reads the quality level from the GraphicsQuality service each frame, its own default level
+// without one.
 class Renderer : public System {
  public:
   Renderer(Engine& engine, Window& window);

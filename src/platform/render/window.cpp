@@ -12,17 +12,12 @@
 
 namespace engine {
 
-namespace {
-
-[[noreturn]] void Fail(const std::string& what) {
-  throw std::runtime_error(what + ": " + SDL_GetError());
-}
-
-}  // namespace
-
 Window::Window(Engine& engine, Screen& screen, Pointer& pointer, const WindowOptions& options)
     : engine_(engine), screen_(screen), pointer_(pointer) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("SDL video did not start");
+  // The click that brings the window forward is a press too, as a tap is on a phone.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw std::runtime_error(std::string("SDL video did not start: ") + SDL_GetError());
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -36,34 +31,34 @@ Window::Window(Engine& engine, Screen& screen, Pointer& pointer, const WindowOpt
   if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.width, options.height, flags);
-  if (!window_) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    Fail("The window did not open");
-  }
+  if (!window_) Abandon("The window did not open");
   context_ = SDL_GL_CreateContext(window_);
-  if (!context_) {
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    Fail("No OpenGL ES 3.0 context");
-  }
+  if (!context_) Abandon("No OpenGL ES 3.0 context");
   SDL_GL_MakeCurrent(window_, context_);
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   try {
     imgui_ = std::make_unique<ImGuiSession>();
-  } catch (...) {
-    SDL_GL_DeleteContext(context_);
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    throw;
+  } catch (const std::exception& e) {
+    Abandon(e.what());
   }
   UpdateScreen();
 }
 
-Window::~Window() {
+void Window::Abandon(const std::string& what) {
+  const std::string why = what + ": " + SDL_GetError();
+  Close();
+  throw std::runtime_error(why);
+}
+
+void Window::Close() {
   imgui_.reset();
-  SDL_GL_DeleteContext(context_);
-  SDL_DestroyWindow(window_);
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Window::~Window() {
+  Close();
 }
 
 glm::ivec2 Window::size() const {

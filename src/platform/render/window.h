@@ -58,6 +58,9 @@ class Window : public System {
   void BeginFrame() override;
 
  private:
+  // Undoes what the constructor got done and throws, with SDL's reason.
+  [[noreturn]] void Abandon(const std::string& what);
+  void Close();
   void Handle(const SDL_Event& event);
   void UpdateScreen();
   void SetBackground(bool focusLost, bool minimised);
