@@ -88,13 +88,12 @@ class BenchScene {
   }
   ~BenchScene() { run->renderer().RemoveOverlay(hud); }
 
-  GameObject& Place(const char* name, const MeshShape& shape, std::shared_ptr<Material> material,
-                    glm::vec3 at, glm::vec3 scale) {
+  MeshRenderer& Place(const char* name, const MeshShape& shape, std::shared_ptr<Material> material,
+                      glm::vec3 at, glm::vec3 scale) {
     GameObject& o = engine.CreateObject(name);
     o.transform().localPosition = at;
     o.transform().localScale = scale;
-    o.AddComponent<MeshRenderer>(meshes.Get(shape), std::move(material));
-    return o;
+    return o.AddComponent<MeshRenderer>(meshes.Get(shape), std::move(material));
   }
 
   void Build() {
@@ -119,16 +118,20 @@ class BenchScene {
     const float hoopZ = 6.0f;
     const float floorZ =
         hoopZ - (CourtLayout::length - CourtLayout::hoopFromBaseline) + CourtLayout::spanZ / 2;
+    // Floor and walls only catch shadows: casting them would cost draw calls for nothing.
     Place("Floor", {.kind = MeshKind::Plane, .detail = 8}, floor, {0, 0, floorZ},
-          {CourtLayout::spanX, 1, CourtLayout::spanZ});
+          {CourtLayout::spanX, 1, CourtLayout::spanZ})
+        .castShadows = false;
 
     auto wall = std::make_shared<Material>(
         Material{.baseColor = {0.16f, 0.20f, 0.34f, 1}, .specular = 0.05f});
-    Place("Back Wall", {.kind = MeshKind::Box}, wall, {0, 4, hoopZ + 3.7f}, {24, 8, 0.4f});
+    Place("Back Wall", {.kind = MeshKind::Box}, wall, {0, 4, hoopZ + 3.7f}, {24, 8, 0.4f})
+        .castShadows = false;
     auto padding = std::make_shared<Material>(
         Material{.baseColor = {0.36f, 0.07f, 0.07f, 1}, .specular = 0.15f});
     Place("Wall Padding", {.kind = MeshKind::Box}, padding, {0, 0.45f, hoopZ + 3.45f},
-          {24, 0.9f, 0.1f});
+          {24, 0.9f, 0.1f})
+        .castShadows = false;
 
     auto board = std::make_shared<Material>(Material{
         .mainTexture = ProceduralTextures::Backboard(), .specular = 0.6f, .shininess = 96});
@@ -160,7 +163,8 @@ class BenchScene {
     auto ball = std::make_shared<Material>(Material{
         .mainTexture = ProceduralTextures::Basketball(), .specular = 0.3f, .shininess = 24});
     GameObject& b = Place("Ball", {.kind = MeshKind::Sphere, .detail = 40}, ball,
-                          {0.0f, 1.2f, -0.7f}, glm::vec3(0.24f));
+                          {0.0f, 1.2f, -0.7f}, glm::vec3(0.24f))
+                        .gameObject();
     b.transform().localRotation = glm::quat(glm::radians(glm::vec3(-20, 35, 10)));
   }
 

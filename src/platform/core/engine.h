@@ -44,7 +44,9 @@ class Engine {
   // Systems run in ascending order, and in the order added within one order. Sources of
   // platform events (the window) take kEventSourceOrder, so whatever reads those events (the
   // pointer) sees them in the frame they arrive, whenever either was added.
+  // Drawing (the renderer) takes kDrawOrder, after everything else's end-of-frame work.
   static constexpr int kEventSourceOrder = -100;
+  static constexpr int kDrawOrder = 100;
   void AddSystem(System& system, int order = 0);
   void RemoveSystem(System& system);
 

@@ -119,7 +119,7 @@ int ScenePass::Draw(const DrawList& list, const Camera& camera, const SceneLight
   glUniform1f(u_.normalBias, map ? lighting.shadow.texelWorldSize * 1.5f : 0.0f);
   glUniform3f(u_.shadow, map ? 1.0f / static_cast<float>(map->size()) : 0.0f,
               static_cast<float>(lighting.shadowFilterRadius), map ? 1.0f : 0.0f);
-  // The shadow sampler must always have a depth texture; without shadows it is never read.
+  // Without a map the shader never samples its unit, so it may stay empty.
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, map ? map->texture() : 0);
   boundTextures_[0] = boundTextures_[1] = 0;

@@ -7,8 +7,8 @@ namespace engine {
 WindowedRun::WindowedRun(Engine& engine, Screen& screen, Pointer& pointer,
                          const WindowOptions& options)
     : engine_(engine), window_(engine, screen, pointer, options), renderer_(engine, window_) {
-  engine_.AddSystem(window_);
-  engine_.AddSystem(renderer_);
+  engine_.AddSystem(window_, Engine::kEventSourceOrder);
+  engine_.AddSystem(renderer_, Engine::kDrawOrder);
   engine_.Provide<Window>(window_);
   engine_.Provide<Renderer>(renderer_);
 }

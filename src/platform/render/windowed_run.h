@@ -6,10 +6,9 @@
 namespace engine {
 
 // What a run with a window adds to the engine: the window and the renderer, added as systems
-// (window first, renderer drawing at the end of each frame) and provided as services
-// (engine.Service<Window>(), engine.Service<Renderer>()) for the UI and settings. Create it
-// before adding the pointer system so pointer events land in the frame they arrive; headless
-// runs create none of it.
+// (the window among the event sources, ahead of the pointer; the renderer last, drawing at the
+// end of each frame) and provided as services (engine.Service<Window>(),
+// engine.Service<Renderer>()) for the UI and settings. Headless runs create none of it.
 class WindowedRun {
  public:
   WindowedRun(Engine& engine, Screen& screen, Pointer& pointer, const WindowOptions& options = {});
