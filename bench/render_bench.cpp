@@ -26,6 +26,7 @@
 #include "platform/render/overlay.h"
 #include "platform/render/procedural_textures.h"
 #include "platform/render/windowed_run.h"
+#include "xvfb_relaunch.h"
 
 namespace {
 
@@ -204,20 +205,6 @@ BENCHMARK(BM_Frame)
     ->Iterations(300)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-
-// Runs this program again inside a fresh virtual display.
-int RelaunchUnderXvfb(int argc, char** argv) {
-  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-  setenv("SDL_VIDEODRIVER", "x11", 1);
-  std::vector<char*> args = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
-                             const_cast<char*>("-s"),
-                             const_cast<char*>("-screen 0 1024x1024x24 -nolisten tcp")};
-  for (int i = 0; i < argc; ++i) args.push_back(argv[i]);
-  args.push_back(nullptr);
-  execvp("xvfb-run", args.data());
-  std::perror("render_bench needs a display or xvfb-run (Debian packages xvfb, xauth)");
-  return 1;
-}
 
 }  // namespace
 

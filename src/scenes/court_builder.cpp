@@ -20,21 +20,18 @@ void BuildTheme(SceneKit& kit, engine::GameObject& theme, const ThemeLook& t) {
   auto backdrop = SceneKit::Plain(t.backdrop, 0.05f);
   auto stands = SceneKit::Plain(t.stands, 0.1f);
   auto accent = SceneKit::Plain(t.accent, 0.3f);
-  kit.Block("BackWall", &theme, backdrop, {0, 11, 17}, {44, 22, 1}, 0.4f);
+  SceneKit::NoShadow(kit.Block("BackWall", &theme, backdrop, {0, 11, 17}, {44, 22, 1}, 0.4f));
   for (float side : {-1.0f, 1.0f}) {
-    kit.Block("SideWall", &theme, backdrop, {side * 13.0f, 11, 5}, {1, 22, 40}, 0.4f);
-    // Three tiers of seats along each side.
-    for (int tier = 0; tier < 3; ++tier) {
-      const float x = side * (10.0f + 0.9f * tier);
-      kit.Solid("Stand", &theme, kit.Mesh(MeshKind::Box), stands, {x, 0.35f + 0.7f * tier, 5.0f},
-                {0.9f, 0.7f + 1.4f * tier, 28.0f});
-    }
-    kit.Solid("Banner", &theme, kit.Mesh(MeshKind::Box), accent, {side * 12.4f, 7.5f, 9.0f},
-              {0.1f, 2.2f, 6.0f});
+    SceneKit::NoShadow(
+        kit.Block("SideWall", &theme, backdrop, {side * 13.0f, 11, 5}, {1, 22, 40}, 0.4f));
+    SceneKit::NoShadow(kit.Solid("Stand", &theme, kit.Mesh(MeshKind::Box), stands,
+                                 {side * 11.0f, 1.2f, 5.0f}, {2.4f, 2.4f, 28.0f}));
+    SceneKit::NoShadow(kit.Solid("Banner", &theme, kit.Mesh(MeshKind::Box), accent,
+                                 {side * 12.4f, 7.5f, 9.0f}, {0.1f, 2.2f, 6.0f}));
   }
   // Padding along the back wall, in the theme's accent colour.
-  kit.Solid("Padding", &theme, kit.Mesh(MeshKind::Box), accent, {0, 0.6f, 16.4f},
-            {24.0f, 1.2f, 0.3f});
+  SceneKit::NoShadow(kit.Solid("Padding", &theme, kit.Mesh(MeshKind::Box), accent, {0, 0.6f, 16.4f},
+                               {24.0f, 1.2f, 0.3f}));
 }
 
 }  // namespace
@@ -52,16 +49,17 @@ void BuildCourt(SceneKit& kit, const GameplayLook& look) {
   ambient.ground = look.groundAmbient;
 
   // The ground under everything stops balls; the painted court lies on it.
-  kit.Block("Ground", nullptr, SceneKit::Plain(look.court.apron * 0.8f, 0.05f), {0, -0.5f, 5},
-            {60, 1, 60}, 0.55f);
+  SceneKit::NoShadow(kit.Block("Ground", nullptr, SceneKit::Plain(look.court.apron * 0.8f, 0.05f),
+                               {0, -0.5f, 5}, {60, 1, 60}, 0.55f));
   auto floor = std::make_shared<engine::Material>();
   floor->mainTexture = kit.art().Court(look.mode, look.court);
   floor->specular = 0.35f;
   floor->shininess = 48;
   const float centreZ = kBaselineZ - (engine::CourtLayout::spanZ - engine::CourtLayout::margin) +
                         engine::CourtLayout::spanZ / 2;
-  kit.Solid("Court", nullptr, kit.Mesh(MeshKind::Plane), floor, {0, 0.005f, centreZ},
-            {engine::CourtLayout::spanX, 1, engine::CourtLayout::spanZ});
+  SceneKit::NoShadow(kit.Solid("Court", nullptr, kit.Mesh(MeshKind::Plane), floor,
+                               {0, 0.005f, centreZ},
+                               {engine::CourtLayout::spanX, 1, engine::CourtLayout::spanZ}));
 
   engine::GameObject& themes = engine.CreateObject("Themes");
   auto& manager = themes.AddComponent<ThemeManager>();

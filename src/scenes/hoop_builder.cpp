@@ -61,8 +61,6 @@ engine::GameObject& BuildHoop(SceneKit& kit, engine::GameObject& parent, const L
                           .thickness = GoalHoop::kSphereRadius / GoalHoop::kRingRadius};
   kit.Solid("Rim", &hoop, kit.Mesh(torus), rimPaint, ring,
             glm::vec3(ringDiameter + 2 * GoalHoop::kSphereRadius));
-  kit.Solid("RimBracket", &hoop, kit.Mesh(MeshKind::Box), rimPaint, {ring.x, ring.y - 0.05f, 0.05f},
-            {0.5f, 0.1f, 0.25f});
 
   // Net: an open tapered tube of diamond mesh, seen from both sides, that catches nothing.
   auto net = Textured(kit.art().Net());

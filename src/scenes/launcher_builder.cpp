@@ -60,10 +60,6 @@ Shooter& BuildLauncher(SceneKit& kit) {
   const float standTop = kShotPoint.y - kBallRadius;
   kit.Block("BallStand", nullptr, standPaint, {0.0f, standTop - 0.05f, -0.45f}, {0.5f, 0.1f, 1.6f},
             0.0f);
-  // Low rails keep the rolling ball on the stand.
-  for (float side : {-1.0f, 1.0f})
-    kit.Block("BallRail", nullptr, SceneKit::Plain({0.95f, 0.55f, 0.15f}),
-              {side * 0.23f, standTop + 0.03f, -0.45f}, {0.06f, 0.06f, 1.6f}, 0.0f);
   kit.Solid("StandPost", nullptr, kit.Mesh(engine::MeshKind::Cylinder), standPaint,
             {0.0f, standTop / 2, -0.45f}, {0.18f, standTop, 0.18f});
 

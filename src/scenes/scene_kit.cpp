@@ -44,6 +44,10 @@ engine::GameObject& SceneKit::Solid(const std::string& name, engine::GameObject*
   return o;
 }
 
+void SceneKit::NoShadow(engine::GameObject& object) {
+  if (auto* renderer = object.GetComponent<engine::MeshRenderer>()) renderer->castShadows = false;
+}
+
 engine::GameObject& SceneKit::Block(const std::string& name, engine::GameObject* parent,
                                     std::shared_ptr<engine::Material> material,
                                     const glm::vec3& position, const glm::vec3& size,

@@ -29,6 +29,8 @@ class SceneKit {
                             std::shared_ptr<const engine::Mesh> mesh,
                             std::shared_ptr<engine::Material> material, const glm::vec3& position,
                             const glm::vec3& scale);
+  // Scenery that only catches shadows: casting them would cost a draw call each for nothing.
+  static void NoShadow(engine::GameObject& object);
   // A box that is seen and collided with.
   engine::GameObject& Block(const std::string& name, engine::GameObject* parent,
                             std::shared_ptr<engine::Material> material, const glm::vec3& position,
