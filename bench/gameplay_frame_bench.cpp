@@ -15,7 +15,7 @@
 #include "platform/store/preference_store.h"
 #include "platform/store/prefs.h"
 #include "scenes/game_runtime.h"
-#include "xvfb_relaunch.h"
+#include "window_bench.h"
 
 namespace {
 
@@ -41,20 +41,9 @@ Game* game = nullptr;
 void BM_GameplayFrame(benchmark::State& state) {
   game->runtime.quality.SetLevel(static_cast<int>(state.range(0)));
   for (int i = 0; i < 30; ++i) game->runtime.Step(1.0f / 60);  // uploads, shaders
-  std::vector<double> frames;
-  int mostDrawCalls = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    game->runtime.Step(1.0f / 60);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    state.SetIterationTime(took.count());
-    frames.push_back(took.count() * 1000.0);
-    mostDrawCalls = std::max(mostDrawCalls, game->window.renderer().drawCalls());
-  }
-  std::sort(frames.begin(), frames.end());
-  state.counters["median_ms"] = frames[frames.size() / 2];
-  state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
-  state.counters["max_draw_calls"] = mostDrawCalls;
+  MeasureFrames(
+      state, [] { game->runtime.Step(1.0f / 60); },
+      [] { return game->window.renderer().drawCalls(); });
 }
 BENCHMARK(BM_GameplayFrame)
     ->DenseRange(0, engine::GraphicsQuality::kLevels - 1)
@@ -65,14 +54,10 @@ BENCHMARK(BM_GameplayFrame)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("DISPLAY")) return RelaunchUnderXvfb(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  engine::Log::SetEcho(false);
-  Game g;
-  game = &g;
-  benchmark::RunSpecifiedBenchmarks();
-  game = nullptr;
-  benchmark::Shutdown();
-  return 0;
+  return RunWindowBenchmarks(argc, argv, [] {
+    engine::Log::SetEcho(false);
+    auto g = std::make_unique<Game>();
+    game = g.get();
+    return g;
+  });
 }

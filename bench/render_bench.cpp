@@ -26,7 +26,7 @@
 #include "platform/render/overlay.h"
 #include "platform/render/procedural_textures.h"
 #include "platform/render/windowed_run.h"
-#include "xvfb_relaunch.h"
+#include "window_bench.h"
 
 namespace {
 
@@ -187,18 +187,9 @@ void BM_Frame(benchmark::State& state) {
   if (const char* shots = std::getenv("RENDER_BENCH_SHOTS"))
     scene->run->renderer().SaveScreenshot(std::filesystem::path(shots) /
                                           ("level" + std::to_string(level) + ".png"));
-  std::vector<double> frames;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    scene->engine.Step(1.0f / 60);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    state.SetIterationTime(took.count());
-    frames.push_back(took.count() * 1000.0);
-  }
-  std::sort(frames.begin(), frames.end());
-  state.counters["median_ms"] = frames[frames.size() / 2];
-  state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
-  state.counters["draw_calls"] = scene->run->renderer().drawCalls();
+  MeasureFrames(
+      state, [] { scene->engine.Step(1.0f / 60); },
+      [] { return scene->run->renderer().drawCalls(); });
 }
 BENCHMARK(BM_Frame)
     ->DenseRange(0, GraphicsQuality::kLevels - 1)
@@ -209,13 +200,9 @@ BENCHMARK(BM_Frame)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("DISPLAY")) return RelaunchUnderXvfb(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  BenchScene bench;
-  scene = &bench;
-  benchmark::RunSpecifiedBenchmarks();
-  scene = nullptr;
-  benchmark::Shutdown();
-  return 0;
+  return RunWindowBenchmarks(argc, argv, [] {
+    auto bench = std::make_unique<BenchScene>();
+    scene = bench.get();
+    return bench;
+  });
 }
