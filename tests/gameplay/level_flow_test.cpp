@@ -158,4 +158,8 @@ TEST_P(LastBall, DecidesByWhetherItScoresWithinOneSecondOfItsLaunch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TieBreaks, LastBall,
-                         ::testing::Values(TieBreak{0.5, true}, TieBreak{1.5, false}));
+                         ::testing::Values(TieBreak{0.5, true}, TieBreak{1.5, false}),
+                         [](const auto& info) {
+                           return info.param.won ? "ScoresInHalfASecond"
+                                                 : "ScoresAfterASecondAndAHalf";
+                         });

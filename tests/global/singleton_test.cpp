@@ -7,10 +7,10 @@ namespace {
 class Director : public GenericSingletonClass<Director> {
  public:
   static constexpr const char* kObjectName = "Director";
-  int created = 0;
+  static inline int creations = 0;
   void OnCreate() override {
     GenericSingletonClass::OnCreate();
-    ++created;
+    ++creations;
   }
 };
 
@@ -38,8 +38,9 @@ TEST(Singleton, ANewcomerDestroysItsOwnObjectButStillRunsItsOwnCreationSteps) {
   Director& first = engine.CreateObject("First").AddComponent<Director>();
   engine::GameObject& second = engine.CreateObject("Second");
   engine::Ref<engine::GameObject> secondRef(second);
-  Director& newcomer = second.AddComponent<Director>();
-  EXPECT_EQ(newcomer.created, 1);
+  const int before = Director::creations;
+  second.AddComponent<Director>();
+  EXPECT_EQ(Director::creations, before + 1);
   EXPECT_EQ(&Director::Instance(), &first);
   EXPECT_FALSE(secondRef);  // destroyed at once outside a frame
   engine.Step(kFrame);
