@@ -1,8 +1,9 @@
 #include "scenes/court_builder.h"
 
-#include "gameplay/rotate_always.h"
+#include "gameplay/animation_triggers.h"
 #include "gameplay/theme_manager.h"
 #include "platform/render/ambient_light.h"
+#include "platform/render/animator.h"
 #include "platform/render/directional_light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/procedural_textures.h"
@@ -69,14 +70,20 @@ void BuildCourt(SceneKit& kit, const GameplayLook& look) {
     manager.Themes.emplace_back(theme);
   }
 
-  // A big ball turning high in a corner, clear of where shots fly.
-  auto leather = std::make_shared<engine::Material>();
-  leather->mainTexture = kit.art().Basketball();
-  engine::GameObject& sign = kit.Solid("SignBall", nullptr, kit.Mesh(MeshKind::Sphere), leather,
-                                       {-8.5f, 9.0f, 15.0f}, glm::vec3(2.0f));
-  auto& spin = sign.AddComponent<RotateAlways>();
-  spin.yRotation = true;
-  spin.speed = 0.6f;
+  // A scoreboard hanging high on the right, swaying gently on its cables.
+  engine::GameObject& board = kit.Solid("Scoreboard", nullptr, kit.Mesh(MeshKind::Box),
+                                        SceneKit::Plain({0.06f, 0.06f, 0.08f}, 0.5f),
+                                        {4.2f, 10.0f, 15.5f}, {3.0f, 1.6f, 0.3f});
+  SceneKit::NoShadow(board);
+  auto glow = SceneKit::Plain({0.1f, 0.05f, 0.02f}, 0.0f);
+  glow->emissive = {1.0f, 0.45f, 0.08f};
+  SceneKit::NoShadow(kit.Solid("Display", &board, kit.Mesh(MeshKind::Box), glow, {0, 0, -0.52f},
+                               {0.86f, 0.7f, 0.05f}));
+  auto& sway = board.AddComponent<engine::Animator>();
+  sway.period = 6.0f;
+  sway.rotationDegrees = {0, 0, 2.5f};
+  sway.positionOffset = {0, 0.12f, 0};
+  board.AddComponent<AnimationTriggers>();
 }
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #include "scenes/launcher_builder.h"
 
 #include "gameplay/cull_distance.h"
+#include "gameplay/player_trigger_listener.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
@@ -33,6 +34,9 @@ engine::GameObject& BallTemplate(SceneKit& kit) {
   collider.material.bounciness = 0.62f;
   collider.material.friction = 0.5f;
   ball.AddComponent<BallCleanup>();
+  // The ball is the player of this game: checkpoints and finish volumes a level may hold
+  // report to it.
+  ball.AddComponent<PlayerTriggerListener>();
   return ball;
 }
 
