@@ -81,13 +81,6 @@ const LevelRow* LevelTable::Find(int mode, int level) const {
   return nullptr;
 }
 
-std::vector<LevelRow> LevelTable::ForMode(int mode) const {
-  std::vector<LevelRow> out;
-  for (const LevelRow& r : rows_)
-    if (r.mode == mode) out.push_back(r);
-  return out;
-}
-
 std::filesystem::path AssetsDir() {
   if (const char* dir = std::getenv("RIMSHOT_ASSETS"); dir && *dir) return dir;
   return std::filesystem::path(RIMSHOT_SOURCE_DIR) / "assets";

@@ -33,8 +33,6 @@ class LevelTable {
   static const LevelTable& Shipped();
 
   const LevelRow* Find(int mode, int level) const;
-  std::vector<LevelRow> ForMode(int mode) const;
-  const std::vector<LevelRow>& rows() const { return rows_; }
 
  private:
   std::vector<LevelRow> rows_;

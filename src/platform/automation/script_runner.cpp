@@ -33,10 +33,6 @@ void ScriptRunner::Register(Command command) {
   commands_.push_back(std::move(command));
 }
 
-bool ScriptRunner::Knows(std::string_view name) const {
-  return Find(name) != nullptr;
-}
-
 const ScriptRunner::Command* ScriptRunner::Find(std::string_view name) const {
   for (const Command& c : commands_)
     if (c.name == name) return &c;

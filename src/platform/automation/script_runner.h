@@ -28,7 +28,6 @@ class ScriptRunner : public System {
   explicit ScriptRunner(Engine& engine) : engine_(engine) {}
 
   void Register(Command command);
-  bool Knows(std::string_view name) const;
 
   // Parses and checks every line; on the first fault returns "NAME:LINE: reason" and keeps
   // nothing of the script.

@@ -109,12 +109,6 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
   object.survives_ = true;
 }
 
-GameObject* Engine::FindObject(std::string_view name) const {
-  for (const auto& o : objects_)
-    if (o->name() == name && o->activeInHierarchy()) return o.get();
-  return nullptr;
-}
-
 GameObject* Engine::FindPath(std::string_view path) const {
   const size_t slash = path.find('/');
   const std::string_view root = path.substr(0, slash);

@@ -78,8 +78,6 @@ class Engine {
   void DontDestroyOnLoad(GameObject& object);
 
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
-  // First object with that name that is active in the scene.
-  GameObject* FindObject(std::string_view name) const;
   // Resolves a path of names from a root, "Canvas/Panel/Button".
   GameObject* FindPath(std::string_view path) const;
 

@@ -38,7 +38,6 @@ class Transform {
 
   glm::vec3 TransformPoint(const glm::vec3& local) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
-  glm::vec3 TransformDirection(const glm::vec3& local) const { return rotation() * local; }
 
   void CopyPose(const Transform& other);
 
