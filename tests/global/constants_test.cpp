@@ -1,15 +1,16 @@
+#include "global/constants.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "global/constants.h"
 #include "global/log_events.h"
 #include "platform/core/log.h"
 
 using engine::Log;
 
 TEST(ModeLabel, IsEmptyForOneToEightAndWorldOtherwise) {
-  const std::pair<int, const char*> cases[] = {{-1, "World"}, {0, "World"}, {1, ""}, {4, ""},
+  const std::pair<int, const char*> cases[] = {{-1, "World"}, {0, "World"}, {1, ""},       {4, ""},
                                                {8, ""},       {9, "World"}, {100, "World"}};
   for (auto [index, label] : cases) EXPECT_EQ(Constants::GetCurGameModeName(index), label) << index;
 }
