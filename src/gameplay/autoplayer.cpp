@@ -36,12 +36,12 @@ void Autoplayer::OnFrame() {
   if (const float dt = engine().time().unscaledDeltaTime; dt > 0)
     frameSeconds_ += (std::clamp(dt, 1.0f / 240, 1.0f / 15) - frameSeconds_) * 0.1f;
   auto* gestures = engine().Service<engine::PointerScript>();
-  Shooter* shooter = engine().FindFirstActive<Shooter>();
+  if (!shooter_) shooter_ = engine().FindFirstActive<Shooter>();
+  if (!controller_) controller_ = engine().FindFirstActive<GameplayController>();
+  Shooter* shooter = shooter_.get();
   if (!gestures || gestures->busy() || !shooter || !shooter->cameraForShooter) return;
   // Once the level is decided its result panel covers the court; nothing is left to shoot for.
-  if (const auto* controller = engine().FindFirstActive<GameplayController>();
-      controller && (controller->LevelComplete() || controller->LevelFail()))
-    return;
+  if (controller_ && (controller_->LevelComplete() || controller_->LevelFail())) return;
   engine::GameObject* ball = shooter->objBall();
   const ShotBall* marker = ball ? ball->GetComponent<ShotBall>() : nullptr;
   if (shooter->state() != Shooter::ShotState::Ready || !marker || marker->isActive()) {

@@ -2,6 +2,9 @@
 
 #include "platform/core/engine.h"
 
+class GameplayController;
+class Shooter;
+
 // A built-in player for tests and soak runs: when a ball is ready it works out a swipe that
 // should score and makes it through the same pointer input a player uses.
 class Autoplayer : public engine::Behaviour<Autoplayer> {
@@ -19,6 +22,9 @@ class Autoplayer : public engine::Behaviour<Autoplayer> {
   void OnFrame() override;
 
  private:
+  // Found once a scene and kept: the search walks every object.
+  engine::Ref<Shooter> shooter_;
+  engine::Ref<GameplayController> controller_;
   double readySince_ = -1;
   // Smoothed frame length: one odd frame must not throw the swipe's timing off.
   float frameSeconds_ = 1.0f / 60.0f;

@@ -16,6 +16,7 @@
 #include "scenes/scene_kit.h"
 #include "scenes/sounds_builder.h"
 #include "scriptable/level_table.h"
+#include "shooting/shooter.h"
 
 namespace scenes {
 
@@ -70,9 +71,7 @@ void BuildGameplay(engine::Engine& engine, int sceneIndex) {
   SceneKit kit(engine);
   EnsureSoundsManager(engine);
   BuildCourt(kit, look);
-  BuildLauncher(kit);
-  if (auto* camera = engine.FindPath("Main Camera")->GetComponent<engine::Camera>())
-    camera->clearColor = look.clearColor;
+  BuildLauncher(kit).cameraForShooter->clearColor = look.clearColor;
   BuildLevels(kit, look);
   engine.CreateObject("GameplayController").AddComponent<GameplayController>().VictoryParticle =
       VictoryConfetti(engine);

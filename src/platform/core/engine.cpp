@@ -21,10 +21,7 @@ Engine::Engine(SceneList scenes) : sceneList_(std::move(scenes)) {
 }
 
 Engine::~Engine() {
-  std::vector<GameObject*> roots;
-  for (const auto& o : objects_)
-    if (!o->parent()) roots.push_back(o.get());
-  DestroyNow(std::move(roots));
+  DestroyNow(Roots());
   for (auto& r : routines_) r.handle.destroy();
   routines_.clear();
   current_ = previous_;
@@ -50,6 +47,18 @@ void Engine::RemoveSystem(System& system) {
 }
 
 // --- objects
+
+void Engine::MarkDestroyed(GameObject& object) {
+  object.destroyPending_ = true;
+  for (GameObject* child : object.children_) MarkDestroyed(*child);
+}
+
+std::vector<GameObject*> Engine::Roots() const {
+  std::vector<GameObject*> roots;
+  for (const auto& o : objects_)
+    if (!o->parent()) roots.push_back(o.get());
+  return roots;
+}
 
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), nextSerial_++));
@@ -89,11 +98,7 @@ GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) 
 
 void Engine::Destroy(GameObject& object) {
   if (object.destroyPending_) return;
-  auto mark = [](auto& self, GameObject& o) -> void {
-    o.destroyPending_ = true;
-    for (GameObject* c : o.children_) self(self, *c);
-  };
-  mark(mark, object);
+  MarkDestroyed(object);
   if (inFrame_ || operationDepth_ > 0) {
     pendingDestroy_.push_back(&object);
   } else {
@@ -138,12 +143,8 @@ void Engine::DestroyNow(std::vector<GameObject*> roots) {
     for (GameObject* child : o.children_) self(self, *child);
   };
   for (GameObject* root : roots) destroyHooks(destroyHooks, *root);
-  auto mark = [](auto& self, GameObject& o) -> void {
-    o.destroyPending_ = true;
-    for (GameObject* c : o.children_) self(self, *c);
-  };
   for (GameObject* root : roots) {
-    mark(mark, *root);
+    MarkDestroyed(*root);
     if (root->parent_) std::erase(root->parent_->children_, root);
     root->parent_ = nullptr;
   }
@@ -237,14 +238,8 @@ void Engine::ApplySceneLoad(size_t index) {
 
 void Engine::SendAppPause(bool paused) {
   Operation operation(*this);
-  for (size_t i = 0; i < objects_.size(); ++i) {
-    GameObject& o = *objects_[i];
-    if (!o.activeInHierarchy()) continue;
-    for (size_t k = 0; k < o.components_.size(); ++k) {
-      Component& c = *o.components_[k];
-      Guard(c, "OnAppPause", [&] { c.OnAppPause(paused); });
-    }
-  }
+  ForEachActiveComponent(
+      [&](Component& c) { Guard(c, "OnAppPause", [&] { c.OnAppPause(paused); }); });
 }
 
 void Engine::RequestQuit() {
@@ -254,18 +249,8 @@ void Engine::RequestQuit() {
 
 void Engine::Quit() {
   if (hasQuit_) return;
-  for (size_t i = 0; i < objects_.size(); ++i) {
-    GameObject& o = *objects_[i];
-    if (!o.activeInHierarchy()) continue;
-    for (size_t k = 0; k < o.components_.size(); ++k) {
-      Component& c = *o.components_[k];
-      Guard(c, "OnAppQuit", [&] { c.OnAppQuit(); });
-    }
-  }
-  std::vector<GameObject*> roots;
-  for (const auto& o : objects_)
-    if (!o->parent()) roots.push_back(o.get());
-  DestroyNow(std::move(roots));
+  ForEachActiveComponent([&](Component& c) { Guard(c, "OnAppQuit", [&] { c.OnAppQuit(); }); });
+  DestroyNow(Roots());
   hasQuit_ = true;
 }
 
@@ -303,14 +288,9 @@ void Engine::RunPhysicsSteps() {
   while (physicsAccumulator_ + kTimeEpsilon >= step) {
     physicsAccumulator_ -= step;
     time_.fixedTime += step;
-    for (size_t i = 0; i < objects_.size(); ++i) {
-      GameObject& o = *objects_[i];
-      if (!o.activeInHierarchy()) continue;
-      for (size_t k = 0; k < o.components_.size(); ++k) {
-        Component& c = *o.components_[k];
-        if (c.started_ && c.enabled_) Guard(c, "OnPhysicsStep", [&] { c.OnPhysicsStep(); });
-      }
-    }
+    ForEachActiveComponent([&](Component& c) {
+      if (c.started_ && c.enabled_) Guard(c, "OnPhysicsStep", [&] { c.OnPhysicsStep(); });
+    });
     for (auto& [order, s] : systems_) s->Simulate(static_cast<float>(step));
   }
 }
@@ -330,15 +310,9 @@ void Engine::RunStartPass() {
 }
 
 void Engine::RunFrameHooks() {
-  const size_t count = objects_.size();
-  for (size_t i = 0; i < count; ++i) {
-    GameObject& o = *objects_[i];
-    if (!o.activeInHierarchy()) continue;
-    for (size_t k = 0; k < o.components_.size(); ++k) {
-      Component& c = *o.components_[k];
-      if (c.started_ && c.enabled_) Guard(c, "OnFrame", [&] { c.OnFrame(); });
-    }
-  }
+  ForEachActiveComponent([&](Component& c) {
+    if (c.started_ && c.enabled_) Guard(c, "OnFrame", [&] { c.OnFrame(); });
+  });
 }
 
 void Engine::FinishFrame() {

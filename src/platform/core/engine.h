@@ -148,6 +148,19 @@ class Engine {
   };
 
   void QueueStart(Component& c) { pendingStart_.emplace_back(c); }
+  static void MarkDestroyed(GameObject& object);
+  std::vector<GameObject*> Roots() const;
+  // Every component of the objects active in the scene when the walk begins; objects made
+  // during it wait for the next walk.
+  template <class F>
+  void ForEachActiveComponent(F&& f) {
+    const size_t count = objects_.size();
+    for (size_t i = 0; i < count; ++i) {
+      GameObject& o = *objects_[i];
+      if (!o.activeInHierarchy()) continue;
+      for (size_t k = 0; k < o.components_.size(); ++k) f(*o.components_[k]);
+    }
+  }
   void RunStartPass();
   void RunPhysicsSteps();
   void RunFrameHooks();
