@@ -8,7 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/procedural_textures.h"
-#include "scenes/ball_cleanup.h"
+#include "shooting/ball_cleanup.h"
 #include "shooting/shooter.h"
 
 namespace scenes {

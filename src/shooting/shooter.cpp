@@ -117,6 +117,8 @@ void Shooter::ShootBall(float elapseTime) {
   const glm::vec3 s = shotPoint ? shotPoint->transform().position() : glm::vec3(0.0f);
   const glm::vec3 v(aim.x - s.x, aim.y + offsetY / speed - s.y, aim.z - s.z);
   direction_ = glm::length(v) > 0.00001f ? v / glm::length(v) : glm::vec3(0.0f);
+  if (ShotBall* marker = objBall_ ? objBall_->GetComponent<ShotBall>() : nullptr)
+    marker->MarkLaunched();
   if (ballBody_) {
     ballBody_->SetVelocity(direction_ * speed);
     const glm::vec3 right = shotPoint ? shotPoint->transform().right() : glm::vec3(1, 0, 0);

@@ -8,6 +8,7 @@
 #include "scenes/hud_builder.h"
 #include "scenes/launcher_builder.h"
 #include "scenes/scene_kit.h"
+#include "shooting/ball_cleanup.h"
 #include "shooting/shot_ball.h"
 #include "support/game_world.h"
 #include "ui/hud_listner.h"
@@ -164,4 +165,53 @@ TEST_F(Launcher, ShotsAreNotCountedOutsideModeOne) {
   EXPECT_TRUE(log.Contains("Shot"));
   EXPECT_EQ(shooter->shotcounter, 0);
   EXPECT_EQ(hud->textshot->text, "0/0") << "the HUD hears nothing";
+}
+
+TEST_F(Launcher, AHeldBallWaitsForItsSwipeHoweverLongThePressLasted) {
+  // The swipe time counts from the first move, so neither a press held still nor a swipe
+  // under the launcher's timeout may lose the ball, however long the two add up to.
+  const struct {
+    double stillSeconds;
+    double swipeSeconds;
+  } cases[] = {{7.0, 0.1}, {2.0, 4.5}, {0.1, 4.9}};
+  int shots = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "still " << c.stillSeconds << " swipe " << c.swipeSeconds);
+    ASSERT_TRUE(WaitForReady());
+    const glm::vec2 ball = BallOnScreen();
+    engine::Ref<engine::GameObject> held(shooter->objBall());
+    Down(ball);
+    world.Run(c.stillSeconds);
+    Move(ball + glm::vec2(0, 40));
+    world.Run(c.swipeSeconds);
+    ASSERT_TRUE(held) << "the launcher still holds it";
+    Up(ball + glm::vec2(0, 400));
+    EXPECT_EQ(shooter->shotcounter, ++shots);
+    EXPECT_GT(held->GetComponent<engine::Rigidbody>()->velocity().z, 0) << "launched";
+  }
+}
+
+TEST_F(Launcher, ALaunchedBallIsClearedAwayItsTimeAfterTheLaunch) {
+  ASSERT_TRUE(WaitForReady());
+  const glm::vec2 ball = BallOnScreen();
+  engine::Ref<engine::GameObject> launched(shooter->objBall());
+  launched->GetComponent<BallCleanup>()->secondsAfterLaunch = 1.0f;
+  Down(ball);
+  world.Run(2.0);  // the press alone starts no clock
+  Move(ball + glm::vec2(0, 40));
+  Up(ball + glm::vec2(0, 400));
+  ASSERT_EQ(shooter->shotcounter, 1);
+  world.Run(0.9);
+  EXPECT_TRUE(launched);
+  world.Run(0.2);
+  EXPECT_FALSE(launched);
+}
+
+TEST_F(Launcher, ABallBelowTheWorldGoesAtOnceEvenWhileHeld) {
+  ASSERT_TRUE(WaitForReady());
+  engine::Ref<engine::GameObject> held(shooter->objBall());
+  Down(BallOnScreen());
+  held->transform().SetPosition({0, held->GetComponent<BallCleanup>()->lowestY - 1, 0});
+  world.Frames(1);
+  EXPECT_FALSE(held);
 }

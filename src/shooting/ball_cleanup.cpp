@@ -1,8 +1,6 @@
-#include "scenes/ball_cleanup.h"
+#include "shooting/ball_cleanup.h"
 
 #include "shooting/shot_ball.h"
-
-namespace scenes {
 
 void BallCleanup::OnFrame() {
   if (transform().position().y < lowestY) {
@@ -10,10 +8,8 @@ void BallCleanup::OnFrame() {
     return;
   }
   const ShotBall* marker = gameObject().GetComponent<ShotBall>();
-  if (!marker || !marker->isActive()) return;
+  if (!marker || !marker->launched()) return;
   const double now = engine().time().time;
-  if (pressedAt_ < 0) pressedAt_ = now;
-  if (now - pressedAt_ > secondsAfterPress) engine().Destroy(gameObject());
+  if (launchedAt_ < 0) launchedAt_ = now;
+  if (now - launchedAt_ > secondsAfterLaunch) engine().Destroy(gameObject());
 }
-
-}  // namespace scenes
