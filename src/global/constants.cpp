@@ -14,12 +14,19 @@ std::string Underscored(std::string_view text) {
   return out;
 }
 
-// Builds and writes one event line; a failure is reported under `errorPrefix` instead.
-void WriteEvent(const char* errorPrefix, const std::function<std::string()>& line) {
+// Builds and writes one event line; a failure is reported under `errorPrefix` instead, as an
+// event line like the one it replaces. Nothing reaches the caller, whatever was thrown.
+void WriteEvent(const char* errorPrefix, const std::function<std::string()>& line) noexcept {
   try {
-    engine::Log::Info(line());
-  } catch (const std::exception& e) {
-    engine::Log::Error(std::string(errorPrefix) + e.what());
+    try {
+      engine::Log::Info(line());
+    } catch (const std::exception& e) {
+      engine::Log::Info(std::string(errorPrefix) + e.what());
+    } catch (...) {
+      engine::Log::Info(std::string(errorPrefix) + "unknown error");
+    }
+  } catch (...) {
+    // The log cannot take even the report of its own failure; there is nowhere left to say so.
   }
 }
 

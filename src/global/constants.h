@@ -6,8 +6,9 @@
 // The game's shared static helpers: event-log operations and the mode label.
 class Constants {
  public:
-  // Each writes one info line to the debug log; a failure while writing becomes one line of
-  // the operation's error prefix followed by the failure's text, and never reaches the caller.
+  // Each writes one info line to the debug log; a failure while writing becomes one info line
+  // of the operation's error prefix followed by the failure's text, and never reaches the
+  // caller.
   static void FBAnalytic_EventLevel_Started(std::string_view mode, int level);
   static void FBAnalytic_EventLevel_pause(std::string_view mode, int level);
   static void FBAnalytic_EventLevel_Complete(std::string_view mode, int level);

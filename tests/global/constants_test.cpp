@@ -40,6 +40,16 @@ TEST(EventLines, EachOperationWritesItsOneLineOrItsErrorPrefix) {
       {[] { LogEvents::Instance().Event("Menu", "Play", "1"); }, "Menu=====Play======1", nullptr},
       {[] { LogEvents::Instance().EventFailed("G", "L", ""); }, "G=====L======", nullptr},
   };
+  // How the log fails under an operation with an error prefix: the first write only, so the
+  // fallback line gets through, or every write, fallback included.
+  const struct {
+    bool nonStd;
+    int times;
+    const char* fallback;  // null: nothing can be written
+  } failures[] = {{false, 1, "disk on fire"},
+                  {true, 1, "unknown error"},
+                  {false, Log::Capture::kEveryWrite, nullptr},
+                  {true, Log::Capture::kEveryWrite, nullptr}};
   for (const auto& c : cases) {
     Log::Capture capture;
     c.write();
@@ -48,10 +58,22 @@ TEST(EventLines, EachOperationWritesItsOneLineOrItsErrorPrefix) {
     EXPECT_EQ(capture.lines()[0].text, c.line);
 
     if (!c.errorPrefix) continue;
-    capture.Clear();
-    capture.FailInfoWrites("disk on fire");
-    EXPECT_NO_THROW(c.write()) << c.line;
-    ASSERT_EQ(capture.lines().size(), 1u) << c.line;
-    EXPECT_EQ(capture.lines()[0].text, std::string(c.errorPrefix) + "disk on fire");
+    for (const auto& f : failures) {
+      SCOPED_TRACE(testing::Message() << c.line << ", failing writes: " << f.times);
+      capture.Clear();
+      if (f.nonStd)
+        capture.FailInfoWritesWithNonStdThrow(f.times);
+      else
+        capture.FailInfoWrites("disk on fire", f.times);
+      EXPECT_NO_THROW(c.write());
+      capture.FailInfoWrites("");
+      if (!f.fallback) {
+        EXPECT_TRUE(capture.lines().empty());
+        continue;
+      }
+      ASSERT_EQ(capture.lines().size(), 1u);
+      EXPECT_EQ(capture.lines()[0].level, Log::Level::Info) << "an event line like any other";
+      EXPECT_EQ(capture.lines()[0].text, std::string(c.errorPrefix) + f.fallback);
+    }
   }
 }

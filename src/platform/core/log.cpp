@@ -8,6 +8,9 @@
 namespace engine {
 
 namespace {
+// What a capture throws when asked for a failure that is no std::exception.
+struct NonStdFailure {};
+
 struct LogState {
   std::mutex mutex;
   bool echo = true;
@@ -30,10 +33,13 @@ void Log::Write(Level level, std::string_view text) {
   LogState& s = State();
   std::unique_lock lock(s.mutex);
   if (level == Level::Info) {
-    for (const Capture* c : s.captures) {
-      if (c->failInfo_.empty()) continue;
+    for (Capture* c : s.captures) {
+      if (c->failsLeft_ == 0) continue;
+      if (c->failsLeft_ > 0) --c->failsLeft_;
+      const bool nonStd = c->failNonStd_;
       std::string what = c->failInfo_;
       lock.unlock();
+      if (nonStd) throw NonStdFailure{};
       throw std::runtime_error(what);
     }
   }
@@ -93,9 +99,18 @@ bool Log::Capture::HasErrors() const {
                      [](const Line& l) { return l.level == Level::Error; });
 }
 
-void Log::Capture::FailInfoWrites(std::string what) {
+void Log::Capture::FailInfoWrites(std::string what, int times) {
   std::lock_guard lock(State().mutex);
+  failsLeft_ = what.empty() ? 0 : times;
+  failNonStd_ = false;
   failInfo_ = std::move(what);
+}
+
+void Log::Capture::FailInfoWritesWithNonStdThrow(int times) {
+  std::lock_guard lock(State().mutex);
+  failsLeft_ = times;
+  failNonStd_ = true;
+  failInfo_.clear();
 }
 
 void Log::Capture::Clear() {

@@ -37,14 +37,20 @@ class Log {
     size_t Count(std::string_view text) const;
     bool HasErrors() const;
     void Clear();
-    // While set, every info write throws std::runtime_error(what) instead of writing, so
-    // tests can see how callers survive a failing log. Empty turns it off.
-    void FailInfoWrites(std::string what);
+    static constexpr int kEveryWrite = -1;
+    // While set, info writes throw std::runtime_error(what) instead of writing, so tests can
+    // see how callers survive a failing log: the next `times` info writes, or every one while
+    // `times` is negative. Empty `what` turns it off.
+    void FailInfoWrites(std::string what, int times = kEveryWrite);
+    // The same with a thrown object that is no std::exception.
+    void FailInfoWritesWithNonStdThrow(int times = kEveryWrite);
 
    private:
     friend class Log;
     std::vector<Line> lines_;
     std::string failInfo_;
+    bool failNonStd_ = false;
+    int failsLeft_ = 0;  // negative: every write
   };
 };
 
