@@ -56,7 +56,12 @@ void GameplayController::HUD_Status(bool _val) {
 
 engine::Routine GameplayController::LevelComplete_Delay(float delay) {
   Constants::Logs("LevelComplete_Delay");
-  if (VictoryParticle) VictoryParticle->SetActive(true);
+  // Every goal at or past the target celebrates: the effect plays on activation, and
+  // activating an object that is already active runs nothing, so it is switched off first.
+  if (VictoryParticle) {
+    VictoryParticle->SetActive(false);
+    VictoryParticle->SetActive(true);
+  }
   if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(sounds->levelComplete);
   co_await engine::WaitSeconds{delay + 1.0};
   LevelCompleteHandling();

@@ -5,6 +5,7 @@
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/level_handler.h"
 #include "platform/core/log.h"
+#include "platform/render/particle_system.h"
 #include "scenes/hud_builder.h"
 #include "scenes/sounds_builder.h"
 #include "support/game_world.h"
@@ -20,6 +21,7 @@ struct LevelFlow : ::testing::Test {
   GameplayController* controller = nullptr;
   HUDListner* hud = nullptr;
   engine::GameObject* victory = nullptr;
+  engine::ParticleSystem* confetti = nullptr;
 
   void StartLevel(int goals, int shots, int mode = 1, int level = 0) {
     Prefs::SetInt("lastselectedMode", mode);
@@ -27,7 +29,12 @@ struct LevelFlow : ::testing::Test {
     engine::Engine& e = world.engine;
     scenes::EnsureSoundsManager(e);
     hud = &scenes::BuildHud(e);
+    // The effect as the gameplay scene has it: a burst each time the object is activated, here
+    // long-lived so that bursts can be counted.
     victory = &e.CreateObject("VictoryParticle");
+    confetti = &victory->AddComponent<engine::ParticleSystem>();
+    confetti->playOnEnable = true;
+    confetti->lifetime = 30;
     victory->SetActive(false);
     controller = &e.CreateObject("GameplayController").AddComponent<GameplayController>();
     controller->VictoryParticle = *victory;
@@ -108,9 +115,12 @@ TEST_F(LevelFlow, GoalsBeyondTheTargetReplayTheVictoryButShowOnePanel) {
   engine::Log::Capture log;
   StartLevel(1, 5);
   hud->Set_goalcounter(1);
+  const size_t burst = static_cast<size_t>(confetti->burstCount);
+  EXPECT_EQ(confetti->particles().size(), burst);
   world.Run(0.5);
   hud->Set_goalcounter(2);
   EXPECT_EQ(Played("complete"), 2);
+  EXPECT_EQ(confetti->particles().size(), 2 * burst) << "the second goal bursts again";
   world.Run(2.5);
   EXPECT_TRUE(CompleteShown());
   EXPECT_EQ(log.Count("LevelCompleteHandling"), 2u) << "the second run finds the result decided";
