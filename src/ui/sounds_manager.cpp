@@ -11,6 +11,12 @@ void SoundsManager::OnCreate() {
 }
 
 void SoundsManager::OnStart() {
+  StartUp();
+}
+
+void SoundsManager::StartUp() {
+  if (startedUp_) return;
+  startedUp_ = true;
   if (Prefs::GetInt("ConsentAd") != 0) {
     Set_SoundVolume(Prefs::GetFloat("SoundVolume"));
     Set_MusicVolume(Prefs::GetFloat("MusicVolume"));
@@ -22,6 +28,7 @@ void SoundsManager::OnStart() {
 }
 
 void SoundsManager::PlaySound(const Clip& _clip) {
+  StartUp();
   if (soundSource && _clip) soundSource->PlayOneShot(_clip);
 }
 
@@ -31,22 +38,27 @@ void SoundsManager::PlaySoundAfterStop(const Clip& _clip) {
 }
 
 void SoundsManager::Stop_PlayingSound() {
+  StartUp();
   if (soundSource) soundSource->Stop();
 }
 
 void SoundsManager::Stop_PlayingMusic() {
+  StartUp();
   if (musicSource) musicSource->Stop();
 }
 
 void SoundsManager::Pause() {
+  StartUp();
   if (musicSource) musicSource->Pause();
 }
 
 void SoundsManager::UnPause() {
+  StartUp();
   if (musicSource) musicSource->UnPause();
 }
 
 void SoundsManager::PlayOnMusic(const Clip& clip) {
+  StartUp();
   if (!musicSource) return;
   musicSource->SetClip(clip);
   musicSource->Play();
@@ -70,23 +82,27 @@ void SoundsManager::PlayMusic_Game(const Clip& sound) {
 }
 
 void SoundsManager::Set_SoundVolume(float _val) {
+  StartUp();
   if (soundSource) soundSource->SetVolume(_val);
   Prefs::SetFloat("SoundVolume", _val);
   defaultSoundSourceVolume = Prefs::GetFloat("SoundVolume");
 }
 
 void SoundsManager::Set_MusicVolume(float _val) {
+  StartUp();
   if (musicSource) musicSource->SetVolume(_val);
   Prefs::SetFloat("MusicVolume", _val);
   defaultMusicSourceVolume = Prefs::GetFloat("MusicVolume");
 }
 
 void SoundsManager::Set_SoundStatus() {
+  StartUp();
   if (soundSource) soundSource->SetVolume(defaultSoundSourceVolume);
   Prefs::SetFloat("SoundVolume", defaultSoundSourceVolume);
 }
 
 void SoundsManager::Set_MusicStatus() {
+  StartUp();
   if (musicSource) musicSource->SetVolume(defaultMusicSourceVolume);
   Prefs::SetFloat("MusicVolume", defaultMusicSourceVolume);
 }

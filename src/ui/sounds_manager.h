@@ -48,6 +48,13 @@ class SoundsManager : public engine::Behaviour<SoundsManager> {
 
  private:
   void PlayOnMusic(const Clip& clip);
+  // Applies the volumes and starts the menu music, once: at the start hook, or sooner at the
+  // first operation that reaches the players or the volumes. A caller that starts before this
+  // manager (a level controller lowering the music and starting its track) then acts on a
+  // manager that has started, and the start hook no longer undoes what it did.
+  void StartUp();
+
+  bool startedUp_ = false;
 
   static inline engine::Ref<SoundsManager> instance_;
 };

@@ -96,16 +96,59 @@ TEST_F(Sounds, PauseKeepsTheMusicWhereItStood) {
   EXPECT_FALSE(world.audio.voices(sounds.musicSource->sourceId())[0].paused);
 }
 
-TEST_F(Sounds, ALevelStartLowersAndSavesTheMusicAndStartsAGameTrackWithTheWhistle) {
-  SoundsManager& sounds = Start();
+// The level controller's music step must not depend on the order in which the two start: the
+// manager may have started long before, or start in the same pass before or after the
+// controller.
+enum class StartOrder { ManagerEarlier, ManagerFirst, ControllerFirst };
+class LevelStart : public Sounds, public ::testing::WithParamInterface<StartOrder> {};
+
+TEST_P(LevelStart, LowersAndSavesTheMusicAndStartsAGameTrackWithTheWhistle) {
   engine::Prefs::SetInt("lastselectedMode", 1);
-  world.engine.CreateObject("GameplayController").AddComponent<GameplayController>();
+  auto controller = [&] {
+    world.engine.CreateObject("GameplayController").AddComponent<GameplayController>();
+  };
+  switch (GetParam()) {
+    case StartOrder::ManagerEarlier:
+      Start();
+      controller();
+      break;
+    case StartOrder::ManagerFirst:
+      scenes::EnsureSoundsManager(world.engine);
+      controller();
+      break;
+    case StartOrder::ControllerFirst:
+      controller();
+      scenes::EnsureSoundsManager(world.engine);
+      break;
+  }
   world.Frames(1);
+  SoundsManager& sounds = *SoundsManager::Instance();
   EXPECT_EQ(MusicVolume(), 0.25f);
   EXPECT_EQ(Prefs::GetFloat("MusicVolume"), 0.25f);
+  EXPECT_EQ(EffectVolume(), 1.0f);
   const auto music = Voices(*sounds.musicSource);
   ASSERT_EQ(music.size(), 1u);
   EXPECT_EQ(music[0].rfind("game_music_", 0), 0u);
   EXPECT_EQ(Voices(*sounds.soundSource), (std::vector<std::string>{"whistle"}));
+  EXPECT_EQ(log.Count("pLAYmUSIC "), 1u) << "the manager's start-up runs once";
   EXPECT_TRUE(log.Contains("Level_started_Mode__Lvl_0"));
+  // Later frames, the manager's own start among them, leave the level's music alone.
+  world.Frames(2);
+  EXPECT_EQ(MusicVolume(), 0.25f);
+  EXPECT_EQ(Voices(*sounds.musicSource), music);
 }
+
+INSTANTIATE_TEST_SUITE_P(Orders, LevelStart,
+                         ::testing::Values(StartOrder::ManagerEarlier, StartOrder::ManagerFirst,
+                                           StartOrder::ControllerFirst),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case StartOrder::ManagerEarlier:
+                               return "ManagerStartedBefore";
+                             case StartOrder::ManagerFirst:
+                               return "ManagerStartsFirst";
+                             case StartOrder::ControllerFirst:
+                               return "ControllerStartsFirst";
+                           }
+                           return "";
+                         });
