@@ -9,7 +9,6 @@
 #include "gameplay/autoplayer.h"
 #include "platform/audio/open_audio_device.h"
 #include "platform/core/log.h"
-#include "scenes/scene_list.h"
 
 namespace app {
 
@@ -25,11 +24,11 @@ engine::DeviceSettings DeviceFrom(const Options& o) {
 }
 }  // namespace
 
-GameApp::GameApp(Options options)
+GameApp::GameApp(Options options, const engine::SceneCatalog& scenes)
     : options_(std::move(options)),
       store_(engine::PreferenceStore::Open(options_.dataDir / "prefs.sqlite3")),
       prefsBinding_(*store_),
-      runtime_(engine::OpenAudioDevice(options_.headless), clips_, DeviceFrom(options_)) {
+      runtime_(engine::OpenAudioDevice(options_.headless), clips_, scenes, DeviceFrom(options_)) {
   if (options_.seed) runtime_.engine.random().Seed(*options_.seed);
   runtime_.screen.width = options_.width;
   runtime_.screen.height = options_.height;

@@ -15,7 +15,7 @@ namespace app {
 // drives the frame loop.
 class GameApp {
  public:
-  explicit GameApp(Options options);
+  GameApp(Options options, const engine::SceneCatalog& scenes);
   GameApp(const GameApp&) = delete;
   GameApp& operator=(const GameApp&) = delete;
   ~GameApp();

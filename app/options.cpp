@@ -54,6 +54,11 @@ Parsed ParseCommandLine(int argc, char** argv) {
       ->expected(2)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 
+  bool check = false;
+  cli.add_flag("--check", check, "Load every scene file, report every fault (exit 2 on any)");
+  CLI::App* checkCli =
+      cli.add_subcommand("check", "Load every scene file, report every fault (exit 2 on any)");
+
   PrefsCommand prefs;
   CLI::App* prefsCli = cli.add_subcommand(
       "prefs",
@@ -74,6 +79,7 @@ Parsed ParseCommandLine(int argc, char** argv) {
 
   const std::filesystem::path dir =
       dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
+  if (check || checkCli->parsed()) return CheckCommand{};
   if (prefsCli->parsed()) {
     prefs.dataDir = dir;
     return prefs;

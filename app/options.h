@@ -33,12 +33,15 @@ struct PrefsCommand {
   std::vector<std::string> args;  // list | get KEY | set KEY TYPE VALUE | delete KEY
 };
 
+// `rimshot check` (or `--check`): load every scene file and report every fault.
+struct CheckCommand {};
+
 // The program should exit at once with this code (help, version, or a bad command line).
 struct Exit {
   int code;
 };
 
-using Parsed = std::variant<Options, PrefsCommand, Exit>;
+using Parsed = std::variant<Options, PrefsCommand, CheckCommand, Exit>;
 
 Parsed ParseCommandLine(int argc, char** argv);
 

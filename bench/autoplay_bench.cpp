@@ -1,6 +1,8 @@
 // Headless autoplay of mode 1: how many seconds of game time a wall-clock second simulates.
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
+
 #include "gameplay/autoplayer.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/silent_audio_device.h"
@@ -15,11 +17,13 @@ constexpr float kFrame = 1.0f / 60.0f;
 void BM_AutoplayModeOne(benchmark::State& state) {
   const double gameSeconds = static_cast<double>(state.range(0));
   engine::ClipLibrary clips;
+  const auto scenes = engine::SceneCatalog::Load(engine::ScenesDir());
+  if (!scenes) throw std::runtime_error(scenes.error());
   for (auto _ : state) {
     auto store = engine::PreferenceStore::InMemory();
     engine::Prefs::Binding binding(*store);
     engine::Prefs::SetInt("lastselectedMode", 1);
-    scenes::GameRuntime game(std::make_unique<engine::SilentAudioDevice>(), clips);
+    scenes::GameRuntime game(std::make_unique<engine::SilentAudioDevice>(), clips, *scenes);
     game.engine.CreateObject("Autoplayer").AddComponent<Autoplayer>();
     game.engine.LoadScene("GamePlay2");
     while (game.engine.time().unscaledTime < gameSeconds) game.Step(kFrame);

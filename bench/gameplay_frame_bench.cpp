@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <stdexcept>
 #include <vector>
 
 #include "gameplay/autoplayer.h"
@@ -19,11 +20,18 @@
 
 namespace {
 
+engine::SceneCatalog ShippedScenes() {
+  auto scenes = engine::SceneCatalog::Load(engine::ScenesDir());
+  if (!scenes) throw std::runtime_error(scenes.error());
+  return std::move(*scenes);
+}
+
 struct Game {
   std::unique_ptr<engine::PreferenceStore> store = engine::PreferenceStore::InMemory();
   engine::Prefs::Binding binding{*store};
   engine::ClipLibrary clips;
-  scenes::GameRuntime runtime{std::make_unique<engine::SilentAudioDevice>(), clips};
+  engine::SceneCatalog scenes = ShippedScenes();
+  scenes::GameRuntime runtime{std::make_unique<engine::SilentAudioDevice>(), clips, scenes};
   engine::WindowedRun window{runtime.engine, runtime.screen, runtime.pointer,
                              engine::WindowOptions{.vsync = false}};
 

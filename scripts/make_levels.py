@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
-"""Writes assets/levels.csv, the level design table: one row per mode and level.
+"""Writes assets/scenes/levels/modeN.json: the 50 level objects of each mode's gameplay scene,
+each with its goal target, shot limit, rim position and hoop motion.
 
 Distances are along the court from the shot point to the rim; the launcher's default swipe
 mapping reaches about 6 to 11 units, a quick flick going furthest.
 """
-import csv
+import json
 import math
 import os
 
 MODES = 5
 LEVELS = 50
-OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "levels.csv")
+OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "scenes", "levels")
 
 
 def lerp(a, b, t):
@@ -57,17 +58,34 @@ def timed_mode(mode, level):
     return 5, 10, True, seconds, x, y, z, motion, amplitude, period
 
 
+def level_object(level, row):
+    goals, shots, timed, _seconds, x, y, z, motion, amplitude, period = row
+    obj = {
+        "use": "Level",
+        "name": f"Level {level + 1}",
+        "position": [round(x, 2), round(y, 2), round(z, 2)],
+        "components": {"LevelHandler": {"HasTime": timed, "ShotChance": shots, "TotalGoal": goals}},
+    }
+    if motion != "none":
+        obj["override"] = {"Hoop": {"components": {"HoopMotion": {
+            "kind": motion.capitalize(), "amplitude": amplitude, "period": period}}}}
+    return obj
+
+
 def main():
-    with open(OUT, "w", newline="") as f:
-        w = csv.writer(f, lineterminator="\n")
-        w.writerow(["mode", "level", "goals", "shots", "timed", "seconds", "hoop_x", "hoop_y",
-                    "hoop_z", "motion", "amplitude", "period"])
-        for mode in range(MODES):
-            for level in range(LEVELS):
-                g, s, timed, secs, x, y, z, motion, amp, per = (
-                    mode1(level) if mode == 1 else timed_mode(mode, level))
-                w.writerow([mode, level, g, s, int(timed), secs, f"{x:.2f}", f"{y:.2f}",
-                            f"{z:.2f}", motion, amp, per])
+    os.makedirs(OUT, exist_ok=True)
+    for mode in range(MODES):
+        rows = [mode1(level) if mode == 1 else timed_mode(mode, level) for level in range(LEVELS)]
+        names = [f"./Level {level + 1}" for level in range(LEVELS)]
+        levels = ",\n".join("        " + json.dumps(level_object(level, row))
+                             for level, row in enumerate(rows))
+        text = (
+            '{\n  "include": ["gameplay/hoop.json"],\n  "templates": {\n    "Levels": {\n'
+            '      "name": "Levels",\n'
+            f'      "components": {{"LevelsManager": {{"Levels": {json.dumps(names)}}}}},\n'
+            f'      "children": [\n{levels}\n      ]\n    }}\n  }}\n}}\n')
+        with open(os.path.join(OUT, f"mode{mode}.json"), "w") as f:
+            f.write(text)
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include "gameplay/level_handler.h"
 #include "global/constants.h"
 #include "global/haptic_pulse.h"
+#include "platform/scene/component_registry.h"
 #include "platform/store/prefs.h"
 #include "ui/hud_listner.h"
 #include "ui/sounds_manager.h"
@@ -128,4 +129,18 @@ void GameplayController::Startenginesound() {
 
 void GameplayController::Gamestart() {
   Constants::Logs("Gamestart");
+}
+
+void GameplayController::Reflect(engine::TypeBuilder<GameplayController>& t) {
+  t.Field("VictoryParticle", &GameplayController::VictoryParticle)
+      .Operation("LevelCompleteHandling", &GameplayController::LevelCompleteHandling)
+      .Operation("LevelFailHandling", &GameplayController::LevelFailHandling)
+      .Operation("LevelFinished", &GameplayController::LevelFinished)
+      .Operation("EndEffect_character", &GameplayController::EndEffect_character)
+      .Operation("GamePlaysoundPlay", &GameplayController::GamePlaysoundPlay)
+      .Operation("CR_Revive", &GameplayController::CR_Revive)
+      .Operation("CR_ReviveAfterDelay", &GameplayController::CR_ReviveAfterDelay)
+      .Operation("RevivePlayer", &GameplayController::RevivePlayer)
+      .Operation("Startenginesound", &GameplayController::Startenginesound)
+      .Operation("Gamestart", &GameplayController::Gamestart);
 }

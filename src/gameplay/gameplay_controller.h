@@ -3,12 +3,19 @@
 #include "global/generic_singleton_class.h"
 #include "platform/core/engine.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
 class LevelHandler;
 
 // Starts a level and decides how it ends: the complete, fail and finish sequences, and the
 // revive operations.
 class GameplayController : public GenericSingletonClass<GameplayController> {
  public:
+  static void Reflect(engine::TypeBuilder<GameplayController>& t);
+
   static constexpr const char* kObjectName = "GameplayController";
 
   engine::Ref<engine::GameObject> VictoryParticle;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/scene/component_registry.h"
+
 void HoopMotion::OnStart() {
   rest_ = transform().localPosition;
   startTime_ = engine().time().fixedTime;
@@ -33,4 +35,15 @@ glm::vec3 HoopMotion::OffsetAt(double seconds) const {
 glm::vec3 HoopMotion::Predict(const glm::vec3& pointNow, double time) const {
   const double now = engine().time().fixedTime - startTime_;
   return pointNow + OffsetAt(time - startTime_) - OffsetAt(now);
+}
+
+void HoopMotion::Reflect(engine::TypeBuilder<HoopMotion>& t) {
+  t.Enum("kind", &HoopMotion::kind,
+         {{"None", HoopMotionKind::None},
+          {"Slide", HoopMotionKind::Slide},
+          {"Bob", HoopMotionKind::Bob},
+          {"Depth", HoopMotionKind::Depth},
+          {"Circle", HoopMotionKind::Circle}})
+      .Field("amplitude", &HoopMotion::amplitude)
+      .Field("period", &HoopMotion::period);
 }

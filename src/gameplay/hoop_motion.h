@@ -3,11 +3,20 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/engine.h"
-#include "scriptable/level_table.h"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
+// How a level's hoop moves: a sine sway about its resting place.
+enum class HoopMotionKind { None, Slide, Bob, Depth, Circle };
 
 // Sways a hoop about its resting place, in step with the physics so the rim moves smoothly.
 class HoopMotion : public engine::Behaviour<HoopMotion> {
  public:
+  static void Reflect(engine::TypeBuilder<HoopMotion>& t);
+
   HoopMotionKind kind = HoopMotionKind::None;
   float amplitude = 0;
   float period = 4;

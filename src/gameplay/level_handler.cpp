@@ -1,6 +1,7 @@
 #include "gameplay/level_handler.h"
 
 #include "gameplay/gameplay_controller.h"
+#include "platform/scene/component_registry.h"
 #include "ui/hud_listner.h"
 
 void LevelHandler::OnStart() {
@@ -12,4 +13,10 @@ void LevelHandler::OnStart() {
   hud.Set_Shootcounter(0);
   hud.set_statusLevelCounter(true);
   hud.Set_goalcounter(0);
+}
+
+void LevelHandler::Reflect(engine::TypeBuilder<LevelHandler>& t) {
+  t.Field("HasTime", &LevelHandler::HasTime)
+      .Field("ShotChance", &LevelHandler::ShotChance)
+      .Field("TotalGoal", &LevelHandler::TotalGoal);
 }

@@ -2,9 +2,16 @@
 
 #include "platform/core/engine.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
 // The values of one level, on its level object.
 class LevelHandler : public engine::Behaviour<LevelHandler> {
  public:
+  static void Reflect(engine::TypeBuilder<LevelHandler>& t);
+
   bool HasTime = false;
   int ShotChance = 0;
   int TotalGoal = 0;

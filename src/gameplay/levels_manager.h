@@ -4,9 +4,16 @@
 
 #include "platform/core/engine.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
 // The level objects of a gameplay scene, all inactive at start; the level number indexes them.
 class LevelsManager : public engine::Behaviour<LevelsManager> {
  public:
+  static void Reflect(engine::TypeBuilder<LevelsManager>& t);
+
   std::vector<engine::Ref<engine::GameObject>> Levels;
 
   void OnStart() override { SpawnLevel(); }

@@ -2,6 +2,7 @@
 
 #include "gameplay/gameplay_controller.h"
 #include "global/constants.h"
+#include "platform/scene/component_registry.h"
 
 void PlayerTriggerListener::OnTriggerEnter(engine::Component& other) {
   engine::GameObject& o = other.gameObject();
@@ -15,4 +16,8 @@ void PlayerTriggerListener::OnTriggerEnter(engine::Component& other) {
 
 void PlayerTriggerListener::Resetposition() {
   Constants::Logs("ResetPosition");
+}
+
+void PlayerTriggerListener::Reflect(engine::TypeBuilder<PlayerTriggerListener>& t) {
+  t.Operation("Resetposition", &PlayerTriggerListener::Resetposition);
 }

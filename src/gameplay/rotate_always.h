@@ -2,9 +2,16 @@
 
 #include "platform/core/engine.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
 // Turns its object by `speed` degrees every physics step about the chosen local axes.
 class RotateAlways : public engine::Behaviour<RotateAlways> {
  public:
+  static void Reflect(engine::TypeBuilder<RotateAlways>& t);
+
   float speed = 1;
   bool xRotation = false;
   bool yRotation = false;

@@ -1,12 +1,17 @@
 #include "scenes/game_runtime.h"
 
-#include "scenes/scene_list.h"
+#include "scenes/component_types.h"
 
 namespace scenes {
 
 GameRuntime::GameRuntime(std::unique_ptr<engine::AudioDevice> audio, engine::ClipLibrary& clips,
+                         const engine::SceneCatalog& scenes,
                          const engine::DeviceSettings& deviceSettings)
-    : audioDevice(std::move(audio)), device(deviceSettings), engine(MakeSceneList()) {
+    : audioDevice(std::move(audio)),
+      device(deviceSettings),
+      registry(MakeComponentRegistry()),
+      assets(meshes, textures, &clips),
+      engine(scenes.MakeSceneList(registry, assets)) {
   engine.Provide<engine::Screen>(screen);
   engine.Provide<engine::AudioDevice>(*audioDevice);
   engine.Provide<engine::ClipLibrary>(clips);
@@ -14,7 +19,7 @@ GameRuntime::GameRuntime(std::unique_ptr<engine::AudioDevice> audio, engine::Cli
   engine.Provide<engine::Device>(device);
   engine.Provide<engine::GraphicsQuality>(quality);
   engine.Provide<engine::MeshCache>(meshes);
-  engine.Provide<ArtCache>(art);
+  engine.Provide<engine::TextureCache>(textures);
   engine.Provide<engine::PhysicsWorld>(physics);
   engine.Provide<engine::Pointer>(pointer);
   engine.Provide<engine::PointerScript>(gestures);

@@ -13,9 +13,12 @@
 #include "platform/physics/physics_world.h"
 #include "platform/render/graphics_quality.h"
 #include "platform/render/mesh_cache.h"
+#include "platform/render/texture_cache.h"
+#include "platform/scene/component_registry.h"
+#include "platform/scene/scene_assets.h"
+#include "platform/scene/scene_catalog.h"
 #include "platform/sdk/haptics.h"
 #include "platform/ui/ui_system.h"
-#include "scenes/art_cache.h"
 
 namespace scenes {
 
@@ -26,7 +29,7 @@ namespace scenes {
 class GameRuntime {
  public:
   GameRuntime(std::unique_ptr<engine::AudioDevice> audio, engine::ClipLibrary& clips,
-              const engine::DeviceSettings& device = {});
+              const engine::SceneCatalog& scenes, const engine::DeviceSettings& device = {});
   GameRuntime(const GameRuntime&) = delete;
   GameRuntime& operator=(const GameRuntime&) = delete;
 
@@ -38,8 +41,10 @@ class GameRuntime {
   engine::Device device;
   engine::Screen screen;
   engine::GraphicsQuality quality;
+  engine::ComponentRegistry registry;
   engine::MeshCache meshes;
-  ArtCache art;
+  engine::TextureCache textures;
+  engine::SceneAssets assets;
   engine::PhysicsWorld physics;
   engine::Engine engine;
   engine::ScriptRunner script{engine};

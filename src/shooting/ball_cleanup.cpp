@@ -1,5 +1,6 @@
 #include "shooting/ball_cleanup.h"
 
+#include "platform/scene/component_registry.h"
 #include "shooting/shot_ball.h"
 
 void BallCleanup::OnFrame() {
@@ -12,4 +13,9 @@ void BallCleanup::OnFrame() {
   const double now = engine().time().time;
   if (launchedAt_ < 0) launchedAt_ = now;
   if (now - launchedAt_ > secondsAfterLaunch) engine().Destroy(gameObject());
+}
+
+void BallCleanup::Reflect(engine::TypeBuilder<BallCleanup>& t) {
+  t.Field("secondsAfterLaunch", &BallCleanup::secondsAfterLaunch)
+      .Field("lowestY", &BallCleanup::lowestY);
 }

@@ -2,6 +2,8 @@
 
 #include "global/haptic_pulse.h"
 #include "platform/render/particle_system.h"
+#include "platform/scene/asset_codecs.h"
+#include "platform/scene/component_registry.h"
 #include "platform/store/prefs.h"
 #include "shooting/shot_ball.h"
 #include "ui/hud_listner.h"
@@ -13,4 +15,8 @@ void GoalArea::OnTriggerEnter(engine::Component& other) {
   if (engine::Prefs::GetInt("lastselectedMode") != 1) return;
   HapticPulse(engine(), 0.2f);
   HUDListner::Instance().Set_goalcounter(score_);
+}
+
+void GoalArea::Reflect(engine::TypeBuilder<GoalArea>& t) {
+  t.Field("psStar", &GoalArea::psStar);
 }

@@ -3,12 +3,19 @@
 #include "platform/core/engine.h"
 
 namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
+namespace engine {
 class ParticleSystem;
 }
 
 // The trigger volume under the rim: counts every launcher ball that enters it.
 class GoalArea : public engine::Behaviour<GoalArea> {
  public:
+  static void Reflect(engine::TypeBuilder<GoalArea>& t);
+
   engine::Ref<engine::ParticleSystem> psStar;
 
   int score() const { return score_; }

@@ -5,6 +5,8 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/scene/asset_codecs.h"
+#include "platform/scene/component_registry.h"
 #include "platform/store/prefs.h"
 #include "shooting/shot_ball.h"
 #include "ui/hud_listner.h"
@@ -136,4 +138,20 @@ void Shooter::OnPhysicsStep() {
   if (state_ == ShotState::Charging || !ballBody_) return;
   ballBody_->SetVelocity(glm::vec3(0.0f));
   ballBody_->SetAngularVelocity(glm::vec3(0.0f));
+}
+
+void Shooter::Reflect(engine::TypeBuilder<Shooter>& t) {
+  t.Field("cameraForShooter", &Shooter::cameraForShooter)
+      .Field("ballPrefab", &Shooter::ballPrefab)
+      .Field("shotPoint", &Shooter::shotPoint)
+      .Field("targetZ", &Shooter::targetZ)
+      .Field("shotPowerMin", &Shooter::shotPowerMin)
+      .Field("shotPowerMax", &Shooter::shotPowerMax)
+      .Field("offsetY", &Shooter::offsetY)
+      .Field("shotTimeMin", &Shooter::shotTimeMin)
+      .Field("shotTimeMax", &Shooter::shotTimeMax)
+      .Field("torque", &Shooter::torque)
+      .Field("offsetZShotPoint", &Shooter::offsetZShotPoint)
+      .Field("powerToRoll", &Shooter::powerToRoll)
+      .Field("timeoutForShot", &Shooter::timeoutForShot);
 }

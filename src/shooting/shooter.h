@@ -5,6 +5,11 @@
 #include "platform/core/engine.h"
 
 namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
+namespace engine {
 class Camera;
 class Rigidbody;
 }  // namespace engine
@@ -13,6 +18,8 @@ class Rigidbody;
 // and launches it. The swipe's duration sets the speed; the release point sets the aim.
 class Shooter : public engine::Behaviour<Shooter> {
  public:
+  static void Reflect(engine::TypeBuilder<Shooter>& t);
+
   enum class ShotState { Charging = 0, Ready = 1, DirectionAndPower = 2 };
 
   engine::Ref<engine::Camera> cameraForShooter;

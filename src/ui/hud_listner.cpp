@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gameplay/gameplay_controller.h"
+#include "platform/scene/component_registry.h"
 #include "platform/store/prefs.h"
 
 namespace {
@@ -42,4 +43,18 @@ void HUDListner::setstatus_FadeEffect(bool _val) {
 
 void HUDListner::Set_TimeStatus(bool val) {
   Show(TimeBar, val);
+}
+
+void HUDListner::Reflect(engine::TypeBuilder<HUDListner>& t) {
+  t.Field("inGameuiPanel", &HUDListner::inGameuiPanel)
+      .Field("FailPanel", &HUDListner::FailPanel)
+      .Field("CompletePanel", &HUDListner::CompletePanel)
+      .Field("RevivePanel", &HUDListner::RevivePanel)
+      .Field("Fadeimage", &HUDListner::Fadeimage)
+      .Field("levelText", &HUDListner::levelText)
+      .Field("textgoal", &HUDListner::textgoal)
+      .Field("textshot", &HUDListner::textshot)
+      .Field("TimeBar", &HUDListner::TimeBar)
+      .Field("TotalChance", &HUDListner::TotalChance)
+      .Field("Totalgoal", &HUDListner::Totalgoal);
 }

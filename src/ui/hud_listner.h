@@ -4,9 +4,16 @@
 #include "platform/core/engine.h"
 #include "platform/ui/text.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
 // The in-game HUD: the goal and shot tally against the level's bounds, and its panels.
 class HUDListner : public GenericSingletonClass<HUDListner> {
  public:
+  static void Reflect(engine::TypeBuilder<HUDListner>& t);
+
   static constexpr const char* kObjectName = "HUDListner";
 
   engine::Ref<engine::GameObject> inGameuiPanel;

@@ -1,11 +1,18 @@
 #include "ui/sounds_manager.h"
 
 #include "global/constants.h"
+#include "platform/scene/asset_codecs.h"
+#include "platform/scene/component_registry.h"
 #include "platform/store/prefs.h"
 
 using engine::Prefs;
 
 void SoundsManager::OnCreate() {
+  // Every scene a run may start in holds a manager; the one already running goes on.
+  if (instance_ && instance_.get() != this) {
+    engine().Destroy(gameObject());
+    return;
+  }
   instance_ = this;
   engine().DontDestroyOnLoad(gameObject());
 }
@@ -105,4 +112,29 @@ void SoundsManager::Set_MusicStatus() {
   StartUp();
   if (musicSource) musicSource->SetVolume(defaultMusicSourceVolume);
   Prefs::SetFloat("MusicVolume", defaultMusicSourceVolume);
+}
+
+void SoundsManager::Reflect(engine::TypeBuilder<SoundsManager>& t) {
+  t.Field("defaultSoundSourceVolume", &SoundsManager::defaultSoundSourceVolume)
+      .Field("defaultMusicSourceVolume", &SoundsManager::defaultMusicSourceVolume)
+      .Field("soundSource", &SoundsManager::soundSource)
+      .Field("musicSource", &SoundsManager::musicSource)
+      .Field("menuBG", &SoundsManager::menuBG)
+      .Field("gameBG", &SoundsManager::gameBG)
+      .Field("buttonPress", &SoundsManager::buttonPress)
+      .Field("GameUIclicks", &SoundsManager::GameUIclicks)
+      .Field("levelComplete", &SoundsManager::levelComplete)
+      .Field("levelFail", &SoundsManager::levelFail)
+      .Field("Whistles", &SoundsManager::Whistles)
+      .Field("swipe", &SoundsManager::swipe)
+      .Field("CoinscollectSound", &SoundsManager::CoinscollectSound)
+      .Operation("Set_SoundVolume", &SoundsManager::Set_SoundVolume)
+      .Operation("Set_MusicVolume", &SoundsManager::Set_MusicVolume)
+      .Operation("Set_SoundStatus", &SoundsManager::Set_SoundStatus)
+      .Operation("Set_MusicStatus", &SoundsManager::Set_MusicStatus)
+      .Operation("Stop_PlayingSound", &SoundsManager::Stop_PlayingSound)
+      .Operation("Stop_PlayingMusic", &SoundsManager::Stop_PlayingMusic)
+      .Operation("PlayMusic_Menu", &SoundsManager::PlayMusic_Menu)
+      .Operation("Pause", &SoundsManager::Pause)
+      .Operation("UnPause", &SoundsManager::UnPause);
 }

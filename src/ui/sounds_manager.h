@@ -7,11 +7,18 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
 using Clip = std::shared_ptr<const engine::AudioClip>;
 
 // The one place that plays music and effects; lives for the whole run.
 class SoundsManager : public engine::Behaviour<SoundsManager> {
  public:
+  static void Reflect(engine::TypeBuilder<SoundsManager>& t);
+
   // The live sound manager; empty until one has been created.
   static SoundsManager* Instance() { return instance_.get(); }
 

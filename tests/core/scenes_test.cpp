@@ -24,12 +24,14 @@ class Survivor : public engine::Behaviour<Survivor> {
 
 SceneList Scenes(Journal& journal) {
   SceneList scenes;
-  scenes.Add("Splash", [&journal](Engine& e) {
+  scenes.Add("Splash", [&journal](Engine& e) -> engine::Status {
     e.CreateObject("Keeper").AddComponent<Survivor>();
     e.CreateObject("SplashThing").AddComponent<Recorder>(journal, "splash");
+    return {};
   });
-  scenes.Add("Menu", [&journal](Engine& e) {
+  scenes.Add("Menu", [&journal](Engine& e) -> engine::Status {
     e.CreateObject("MenuThing").AddComponent<Recorder>(journal, "menu");
+    return {};
   });
   return scenes;
 }

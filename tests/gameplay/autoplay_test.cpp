@@ -5,7 +5,6 @@
 #include "gameplay/hoop_motion.h"
 #include "gameplay/shot_planner.h"
 #include "platform/render/camera.h"
-#include "scriptable/level_table.h"
 #include "shooting/goal_area.h"
 #include "shooting/goal_hoop.h"
 #include "shooting/shooter.h"

@@ -3,8 +3,6 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/particle_system.h"
-#include "scenes/hoop_builder.h"
-#include "scenes/hud_builder.h"
 #include "shooting/goal_area.h"
 #include "shooting/goal_hoop.h"
 #include "shooting/shot_ball.h"
@@ -41,7 +39,7 @@ struct Goals : ::testing::Test {
   HUDListner* hud = nullptr;
 
   void SetUp() override {
-    hud = &scenes::BuildHud(world.engine);
+    hud = &world.SpawnHud();
     hud->Totalgoal = 5;
     engine::GameObject& goal = world.engine.CreateObject("Goal");
     area = &goal.AddComponent<GoalArea>();
@@ -89,17 +87,17 @@ TEST_F(Goals, OnlyLauncherBallsCountAndOnlyModeOneReportsThem) {
 
 TEST_F(Goals, ABallDroppedThroughARealHoopCountsOnceAndAgainWhenItComesBack) {
   Prefs::SetInt("lastselectedMode", 1);
-  LevelRow row;
-  row.rim = {0, 3, 6};
-  scenes::GameplayLook look;
-  engine::GameObject& parent = world.engine.CreateObject("Level");
-  scenes::SceneKit kit(world.engine);
-  engine::GameObject& hoop = scenes::BuildHoop(kit, parent, row, look);
+  // A level's object sits where its rim's centre rests.
+  const glm::vec3 rim{0, 3, 6};
+  world.Spawn(R"({"include": ["gameplay/hoop.json"],
+                  "objects": [{"use": "Level", "active": true, "position": [0, 3, 6],
+                               "components": {"LevelHandler": {"TotalGoal": 5, "ShotChance": 9}}}]})");
+  engine::GameObject& hoop = *world.engine.FindPath("Level/Hoop");
   world.Frames(2);
   auto* goal = hoop.GetComponentInChildren<GoalArea>();
   ASSERT_NE(goal, nullptr);
   const glm::vec3 centre = hoop.transform().TransformPoint(GoalHoop::RingCentre());
-  EXPECT_LT(glm::distance(centre, row.rim), 1e-4f);
+  EXPECT_LT(glm::distance(centre, rim), 1e-4f);
 
   engine::GameObject& ball = world.engine.CreateObject("Ball");
   ball.AddComponent<ShotBall>();

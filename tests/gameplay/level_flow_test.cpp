@@ -6,8 +6,6 @@
 #include "gameplay/level_handler.h"
 #include "platform/core/log.h"
 #include "platform/render/particle_system.h"
-#include "scenes/hud_builder.h"
-#include "scenes/sounds_builder.h"
 #include "support/game_world.h"
 #include "ui/hud_listner.h"
 
@@ -27,8 +25,8 @@ struct LevelFlow : ::testing::Test {
     Prefs::SetInt("lastselectedMode", mode);
     Prefs::SetInt("lastselectedLevel", level);
     engine::Engine& e = world.engine;
-    scenes::EnsureSoundsManager(e);
-    hud = &scenes::BuildHud(e);
+    world.SpawnSounds();
+    hud = &world.SpawnHud();
     // The effect as the gameplay scene has it: a burst each time the object is activated, here
     // long-lived so that bursts can be counted.
     victory = &e.CreateObject("VictoryParticle");

@@ -5,9 +5,6 @@
 #include "platform/core/log.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
-#include "scenes/hud_builder.h"
-#include "scenes/launcher_builder.h"
-#include "scenes/scene_kit.h"
 #include "shooting/ball_cleanup.h"
 #include "shooting/shot_ball.h"
 #include "support/game_world.h"
@@ -35,11 +32,12 @@ struct Launcher : ::testing::Test {
 
   void SetUp() override {
     Prefs::SetInt("lastselectedMode", 1);
-    scenes::SceneKit kit(world.engine);
-    kit.Block("Floor", nullptr, scenes::SceneKit::Plain(glm::vec3(0.5f)), {0, -0.5f, 0},
-              {40, 1, 40});
-    shooter = &scenes::BuildLauncher(kit);
-    hud = &scenes::BuildHud(world.engine);
+    world.Spawn(R"({"include": ["gameplay/launcher.json"], "objects": [
+      {"name": "Floor", "position": [0, -0.5, 0], "scale": [40, 1, 40],
+       "components": {"BoxCollider": {"material": {"bounciness": 0.3}}}},
+      {"use": "Launcher"}]})");
+    shooter = world.engine.FindPath("Launcher")->GetComponent<Shooter>();
+    hud = &world.SpawnHud();
     hud->TotalChance = 10;
     hud->Totalgoal = 10;
   }

@@ -4,7 +4,6 @@
 
 #include "gameplay/gameplay_controller.h"
 #include "platform/core/log.h"
-#include "scenes/sounds_builder.h"
 #include "support/game_world.h"
 
 using engine::Prefs;
@@ -17,7 +16,7 @@ struct Sounds : ::testing::Test {
   engine::Log::Capture log;
 
   SoundsManager& Start() {
-    scenes::EnsureSoundsManager(world.engine);
+    world.SpawnSounds();
     world.Frames(1);
     return *SoundsManager::Instance();
   }
@@ -113,12 +112,12 @@ TEST_P(LevelStart, LowersAndSavesTheMusicAndStartsAGameTrackWithTheWhistle) {
       controller();
       break;
     case StartOrder::ManagerFirst:
-      scenes::EnsureSoundsManager(world.engine);
+      world.SpawnSounds();
       controller();
       break;
     case StartOrder::ControllerFirst:
       controller();
-      scenes::EnsureSoundsManager(world.engine);
+      world.SpawnSounds();
       break;
   }
   world.Frames(1);

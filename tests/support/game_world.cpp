@@ -1,7 +1,14 @@
 #include "support/game_world.h"
 
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/scene/scene_builder.h"
+#include "platform/scene/scene_document.h"
+
 GameWorld::GameWorld()
-    : GameRuntime(std::make_unique<engine::SilentAudioDevice>(), Clips()),
+    : GameRuntime(std::make_unique<engine::SilentAudioDevice>(), Clips(), Scenes()),
       audio(static_cast<engine::SilentAudioDevice&>(*audioDevice)) {}
 
 void GameWorld::Frames(int count) {
@@ -11,4 +18,32 @@ void GameWorld::Frames(int count) {
 engine::ClipLibrary& GameWorld::Clips() {
   static engine::ClipLibrary clips;
   return clips;
+}
+
+const engine::SceneCatalog& GameWorld::Scenes() {
+  static const engine::SceneCatalog scenes = [] {
+    auto loaded = engine::SceneCatalog::Load(engine::ScenesDir());
+    if (!loaded) throw std::runtime_error(loaded.error());
+    return std::move(*loaded);
+  }();
+  return scenes;
+}
+
+void GameWorld::Spawn(const std::string& sceneText) {
+  auto document = engine::SceneDocument::Parse(engine::ScenesDir(), "test scene", sceneText);
+  ASSERT_TRUE(document) << document.error();
+  engine::Status built = engine.AddObjects(
+      [&](engine::Engine& e) { return engine::BuildScene(e, *document, registry, assets); });
+  ASSERT_TRUE(built) << built.error();
+}
+
+void GameWorld::SpawnSounds() {
+  Spawn(R"({"include": ["sounds.json"], "objects": [{"use": "Sounds"}]})");
+}
+
+HUDListner& GameWorld::SpawnHud() {
+  Spawn(R"({"include": ["gameplay/hud.json"], "objects": [{"use": "Hud"}]})");
+  engine::GameObject* hud = engine.FindPath("HUD");
+  if (!hud || !hud->GetComponent<HUDListner>()) throw std::runtime_error("no HUD was built");
+  return *hud->GetComponent<HUDListner>();
 }

@@ -7,6 +7,7 @@
 #include "platform/store/preference_store.h"
 #include "platform/store/prefs.h"
 #include "scenes/game_runtime.h"
+#include "ui/hud_listner.h"
 
 // The store of a test: in memory, bound for the test's lifetime.
 struct TestStore {
@@ -27,6 +28,15 @@ class GameWorld : private TestStore, public scenes::GameRuntime {
   void Frames(int count);
   void Run(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
 
+  // Builds the objects of a scene file given as text (its includes come from the scene folder)
+  // into the current scene and activates them, as a load would; a fault fails the test.
+  void Spawn(const std::string& sceneText);
+  // Pieces of the gameplay scenes, as their files have them.
+  void SpawnSounds();
+  HUDListner& SpawnHud();
+
   // The synthesised clips, made once for the whole test program.
   static engine::ClipLibrary& Clips();
+  // The shipped scene files, read once for the whole test program.
+  static const engine::SceneCatalog& Scenes();
 };

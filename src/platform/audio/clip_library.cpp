@@ -46,28 +46,45 @@ std::shared_ptr<const AudioClip> Loop(std::string name, const synth::Song& song)
 
 }  // namespace
 
+namespace {
+
+struct Maker {
+  std::string_view name;
+  std::shared_ptr<const AudioClip> (*make)(const char* name);
+};
+
+// Longest first: they are made side by side, and each comes out the same whichever thread
+// makes it.
+constexpr Maker kMakers[] = {
+    {"game_music_0", [](const char* n) { return Loop(n, synth::GameSong(0)); }},
+    {"game_music_1", [](const char* n) { return Loop(n, synth::GameSong(1)); }},
+    {"menu_music", [](const char* n) { return Loop(n, synth::MenuSong()); }},
+    {"game_music_2", [](const char* n) { return Loop(n, synth::GameSong(2)); }},
+    {"complete", [](const char* n) { return Jingle(n, synth::CompleteJingle()); }},
+    {"fail", [](const char* n) { return Jingle(n, synth::FailJingle()); }},
+    {"whistle", [](const char* n) { return Effect(n, synth::Whistle(kEffectRate), kWhistle); }},
+    {"swipe", [](const char* n) { return Effect(n, synth::Swipe(kEffectRate), kCue); }},
+    {"click_front", [](const char* n) { return Effect(n, synth::ClickFront(kEffectRate), kTick); }},
+    {"click_game", [](const char* n) { return Effect(n, synth::ClickGame(kEffectRate), kTick); }},
+    {"coin", [](const char* n) { return Effect(n, synth::Coin(kEffectRate), kTick); }},
+};
+
+}  // namespace
+
 ClipLibrary::ClipLibrary() {
-  // The clips do not depend on each other, so the longest ones are made side by side; each
-  // comes out the same whichever thread makes it.
-  const std::function<std::shared_ptr<const AudioClip>()> makers[] = {
-      [] { return Loop("game_music_0", synth::GameSong(0)); },
-      [] { return Loop("game_music_1", synth::GameSong(1)); },
-      [] { return Loop("menu_music", synth::MenuSong()); },
-      [] { return Loop("game_music_2", synth::GameSong(2)); },
-      [] { return Jingle("complete", synth::CompleteJingle()); },
-      [] { return Jingle("fail", synth::FailJingle()); },
-      [] { return Effect("whistle", synth::Whistle(kEffectRate), kWhistle); },
-      [] { return Effect("swipe", synth::Swipe(kEffectRate), kCue); },
-      [] { return Effect("click_front", synth::ClickFront(kEffectRate), kTick); },
-      [] { return Effect("click_game", synth::ClickGame(kEffectRate), kTick); },
-      [] { return Effect("coin", synth::Coin(kEffectRate), kTick); },
-  };
   std::vector<std::future<std::shared_ptr<const AudioClip>>> pending;
-  for (const auto& make : makers) pending.push_back(std::async(std::launch::async, make));
+  for (const Maker& m : kMakers)
+    pending.push_back(std::async(std::launch::async, m.make, m.name.data()));
   for (auto& clip : pending) {
     std::shared_ptr<const AudioClip> made = clip.get();
     clips_.emplace(made->name(), std::move(made));
   }
+}
+
+bool ClipLibrary::Knows(std::string_view name) {
+  for (const Maker& m : kMakers)
+    if (m.name == name) return true;
+  return false;
 }
 
 std::shared_ptr<const AudioClip> ClipLibrary::Get(std::string_view name) const {

@@ -21,6 +21,8 @@ class ClipLibrary {
   // Null, with an error line, for a name the library does not have.
   std::shared_ptr<const AudioClip> Get(std::string_view name) const;
   std::vector<std::string> names() const;
+  // Whether a library has a clip of that name, without making one.
+  static bool Knows(std::string_view name);
 
  private:
   std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;

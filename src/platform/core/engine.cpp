@@ -106,6 +106,31 @@ void Engine::Destroy(GameObject& object) {
   }
 }
 
+Status Engine::AddObjects(const std::function<Status(Engine&)>& build, bool activate) {
+  Operation operation(*this);
+  const size_t firstNew = objects_.size();
+  const bool wasBuilding = building_;
+  building_ = true;
+  Status built;
+  try {
+    built = build(*this);
+  } catch (const std::exception& e) {
+    built = Fail(e.what());
+  }
+  building_ = wasBuilding;
+  std::vector<GameObject*> roots;
+  for (size_t i = firstNew; i < objects_.size(); ++i)
+    if (!objects_[i]->parent() && !objects_[i]->destroyPending_) roots.push_back(objects_[i].get());
+  if (!built) {
+    for (GameObject* root : roots) Destroy(*root);
+    return built;
+  }
+  if (activate && !building_)
+    for (GameObject* root : roots)
+      if (root->activeInHierarchy()) root->Propagate(true);
+  return built;
+}
+
 void Engine::DontDestroyOnLoad(GameObject& object) {
   if (object.parent()) {
     Log::Error("Only root objects can survive scene loads: " + object.Path());
@@ -218,20 +243,9 @@ void Engine::ApplySceneLoad(size_t index) {
 
   currentScene_ = sceneList_.at(index).name;
   currentSceneIndex_ = static_cast<int>(index);
-  const size_t firstNew = objects_.size();
-  building_ = true;
-  try {
-    sceneList_.at(index).build(*this);
-  } catch (const std::exception& e) {
-    Log::Error("Building scene " + currentScene_ + " failed: " + e.what());
-  }
-  building_ = false;
   // Every creation and enable hook of the scene before any start hook.
-  std::vector<GameObject*> roots;
-  for (size_t i = firstNew; i < objects_.size(); ++i)
-    if (!objects_[i]->parent()) roots.push_back(objects_[i].get());
-  for (GameObject* root : roots)
-    if (root->activeInHierarchy()) root->Propagate(true);
+  if (Status built = AddObjects(sceneList_.at(index).build); !built)
+    Log::Error("Scene " + currentScene_ + " not loaded: " + built.error());
 }
 
 // --- application events

@@ -74,6 +74,10 @@ class Engine {
   // Deferred to the end of the frame; outside a frame, to the end of the operation whose hook
   // asked for it, or at once.
   void Destroy(GameObject& object);
+  // Builds objects with every hook held back, as a scene load does, then (when `activate`)
+  // runs their creation and enable hooks; starts follow at the next start pass. A failed build
+  // leaves nothing of what it made.
+  Status AddObjects(const std::function<Status(Engine&)>& build, bool activate = true);
   // Keeps a root object, still running, across scene loads.
   void DontDestroyOnLoad(GameObject& object);
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/result.h"
+
 namespace engine {
 
 class Engine;
@@ -13,7 +15,7 @@ class Engine;
 // The ordered list of scenes the game can load; each is built in code by its builder.
 class SceneList {
  public:
-  using Builder = std::function<void(Engine&)>;
+  using Builder = std::function<Status(Engine&)>;
   struct Entry {
     std::string name;
     Builder build;

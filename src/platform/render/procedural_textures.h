@@ -18,6 +18,7 @@ struct CourtColors {
   glm::vec3 apron{0.42f, 0.16f, 0.10f};
   glm::vec3 paint{0.10f, 0.25f, 0.55f};
   glm::vec3 lines{0.98f, 0.97f, 0.93f};
+  bool operator==(const CourtColors&) const = default;
 };
 
 // Where the floor texture puts the court, in metres. It spans width + 2 margin across (u) and

@@ -1,0 +1,48 @@
+#include "platform/scene/component_registry.h"
+
+#include <cassert>
+
+namespace engine {
+
+const ComponentType::Field* ComponentType::FindField(std::string_view name) const {
+  for (const Field& f : fields_)
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
+const ComponentType::Operation* ComponentType::FindOperation(std::string_view name) const {
+  for (const Operation& o : operations_)
+    if (o.name == name) return &o;
+  return nullptr;
+}
+
+std::vector<std::string> ComponentType::fieldNames() const {
+  std::vector<std::string> names;
+  for (const Field& f : fields_) names.push_back(f.name);
+  return names;
+}
+
+void ComponentType::AddField(std::string name, FieldRead read) {
+  assert(!FindField(name) && "a field registered twice");
+  fields_.push_back({std::move(name), std::move(read)});
+}
+
+void ComponentType::AddOperation(std::string name, ArgKind arg, Call call) {
+  assert(!FindOperation(name) && "an operation registered twice");
+  operations_.push_back({std::move(name), arg, std::move(call)});
+}
+
+ComponentType& ComponentRegistry::Insert(ComponentType type) {
+  auto owned = std::make_unique<ComponentType>(std::move(type));
+  ComponentType& ref = *owned;
+  assert(!types_.contains(ref.name()) && "a component type registered twice");
+  types_[ref.name()] = std::move(owned);
+  return ref;
+}
+
+const ComponentType* ComponentRegistry::Find(std::string_view name) const {
+  auto it = types_.find(name);
+  return it == types_.end() ? nullptr : it->second.get();
+}
+
+}  // namespace engine

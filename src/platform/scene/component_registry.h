@@ -1,0 +1,189 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/routine.h"
+#include "platform/scene/field_codec.h"
+
+namespace engine {
+
+// What a control binding passes to the operation it calls.
+enum class ArgKind { None, Int, Float, String, Object };
+struct BoundArg {
+  int i = 0;
+  float f = 0;
+  std::string s;
+  Ref<GameObject> object;
+};
+
+// One component type as scene files see it: how to attach one, its fields and the operations
+// controls may be bound to.
+class ComponentType {
+ public:
+  using FieldRead = std::function<Status(Component&, const SceneValue&, SceneReader&)>;
+  using Call = std::function<void(Component&, const BoundArg&)>;
+  struct Field {
+    std::string name;
+    FieldRead read;
+  };
+  struct Operation {
+    std::string name;
+    ArgKind arg;
+    Call call;
+  };
+
+  ComponentType(std::string name, std::function<Component&(GameObject&)> add,
+                std::function<Component*(const GameObject&)> find)
+      : name_(std::move(name)), add_(std::move(add)), find_(std::move(find)) {}
+
+  const std::string& name() const { return name_; }
+  Component& AddTo(GameObject& object) const { return add_(object); }
+  Component* FindOn(const GameObject& object) const { return find_(object); }
+  const Field* FindField(std::string_view name) const;
+  const Operation* FindOperation(std::string_view name) const;
+  std::vector<std::string> fieldNames() const;
+
+  void AddField(std::string name, FieldRead read);
+  void AddOperation(std::string name, ArgKind arg, Call call);
+
+ private:
+  std::string name_;
+  std::function<Component&(GameObject&)> add_;
+  std::function<Component*(const GameObject&)> find_;
+  std::vector<Field> fields_;
+  std::vector<Operation> operations_;
+};
+
+template <class A>
+constexpr ArgKind ArgKindOf() {
+  using D = std::decay_t<A>;
+  if constexpr (std::is_same_v<D, int>) return ArgKind::Int;
+  if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
+  if constexpr (std::is_same_v<D, std::string>) return ArgKind::String;
+  if constexpr (std::is_same_v<D, GameObject*>) return ArgKind::Object;
+  return ArgKind::None;
+}
+
+// Describes a component type T: `Field("speed", &T::speed)` for members, `Property` for
+// setters, `Enum` for enumerations by name, `Operation` for what controls can call.
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(ComponentType& type) : type_(type) {}
+
+  template <class V, class Owner>
+  requires std::is_base_of_v<Owner, T> TypeBuilder& Field(std::string name, V Owner::*member) {
+    type_.AddField(std::move(name), [member](Component& c, const SceneValue& v, SceneReader& r) {
+      return FieldCodec<V>::Read(v, static_cast<T&>(c).*member, r);
+    });
+    return *this;
+  }
+
+  // A value handed to a setter; values that name other objects reach it once they are known.
+  template <class V, class Owner>
+  requires std::is_base_of_v<Owner, T> TypeBuilder& Property(std::string name,
+                                                             void (Owner::*setter)(V)) {
+    using D = std::decay_t<V>;
+    type_.AddField(std::move(name), [setter](Component& c, const SceneValue& v, SceneReader& r) {
+      auto value = std::make_shared<D>();
+      if (Status s = FieldCodec<D>::Read(v, *value, r); !s) return s;
+      T& t = static_cast<T&>(c);
+      if constexpr (ResolvesLater<D>::value) {
+        r.AfterReferences([&t, setter, value] { (t.*setter)(std::move(*value)); });
+      } else {
+        (t.*setter)(std::move(*value));
+      }
+      return Status{};
+    });
+    return *this;
+  }
+
+  template <class E, class Owner>
+  requires std::is_enum_v<E> && std::is_base_of_v<Owner, T> TypeBuilder& Enum(
+      std::string name, E Owner::*member, std::initializer_list<std::pair<const char*, E>> names) {
+    std::vector<std::pair<std::string, E>> table(names.begin(), names.end());
+    type_.AddField(std::move(name),
+                   [member, table](Component& c, const SceneValue& v, SceneReader&) -> Status {
+                     std::string known;
+                     for (const auto& [n, e] : table) {
+                       if (v.isString() && v.string() == n) {
+                         static_cast<T&>(c).*member = e;
+                         return {};
+                       }
+                       known += (known.empty() ? "" : ", ") + n;
+                     }
+                     return Fail("expected one of " + known + ", found " + v.Describe());
+                   });
+    return *this;
+  }
+
+  template <class Owner>
+  requires std::is_base_of_v<Owner, T> TypeBuilder& Operation(std::string name,
+                                                              void (Owner::*op)()) {
+    type_.AddOperation(std::move(name), ArgKind::None,
+                       [op](Component& c, const BoundArg&) { (static_cast<T&>(c).*op)(); });
+    return *this;
+  }
+  // A timed routine, started on the component's object when the control fires.
+  template <class Owner>
+  requires std::is_base_of_v<Owner, T> TypeBuilder& Operation(std::string name,
+                                                              Routine (Owner::*op)()) {
+    type_.AddOperation(std::move(name), ArgKind::None, [op](Component& c, const BoundArg&) {
+      c.StartRoutine((static_cast<T&>(c).*op)());
+    });
+    return *this;
+  }
+  template <class Owner, class A>
+  requires std::is_base_of_v<Owner, T> &&
+      (ArgKindOf<A>() != ArgKind::None) TypeBuilder& Operation(std::string name,
+                                                               void (Owner::*op)(A)) {
+    type_.AddOperation(std::move(name), ArgKindOf<A>(), [op](Component& c, const BoundArg& a) {
+      T& t = static_cast<T&>(c);
+      if constexpr (ArgKindOf<A>() == ArgKind::Int) (t.*op)(a.i);
+      if constexpr (ArgKindOf<A>() == ArgKind::Float) (t.*op)(a.f);
+      if constexpr (ArgKindOf<A>() == ArgKind::String) (t.*op)(a.s);
+      if constexpr (ArgKindOf<A>() == ArgKind::Object) (t.*op)(a.object.get());
+    });
+    return *this;
+  }
+
+ private:
+  ComponentType& type_;
+};
+
+// Every component type scene files may name, by name.
+class ComponentRegistry {
+ public:
+  // Registers T under `name`, described by `describe` (T::Reflect by default).
+  template <class T>
+  void Add(std::string name, void (*describe)(TypeBuilder<T>&) = &T::Reflect) {
+    ComponentType& type = Insert(ComponentType(
+        std::move(name), [](GameObject& o) -> Component& { return o.AddComponent<T>(); },
+        [](const GameObject& o) -> Component* { return o.GetComponent<T>(); }));
+    TypeBuilder<T> builder(type);
+    if (describe) describe(builder);
+  }
+  // A type with no fields of its own.
+  template <class T>
+  void AddPlain(std::string name) {
+    Add<T>(std::move(name), nullptr);
+  }
+
+  const ComponentType* Find(std::string_view name) const;
+  size_t size() const { return types_.size(); }
+
+ private:
+  ComponentType& Insert(ComponentType type);
+  std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> types_;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/result.h"
+#include "platform/core/tracked.h"
+#include "platform/scene/scene_reader.h"
+#include "platform/scene/scene_value.h"
+
+namespace engine {
+
+// How a field of type V is read from a scene file. Each supported type has a specialisation with
+// `static Status Read(const SceneValue&, V& out, SceneReader&)`; `kLater` marks the types whose
+// value is only known once the tree is built (references and control bindings).
+template <class V>
+struct FieldCodec;
+
+template <class V>
+struct ResolvesLater : std::false_type {};
+
+#define RIMSHOT_SCENE_CODEC(Type)                                         \
+  template <>                                                             \
+  struct FieldCodec<Type> {                                               \
+    static Status Read(const SceneValue& value, Type& out, SceneReader&); \
+  }
+
+RIMSHOT_SCENE_CODEC(bool);
+RIMSHOT_SCENE_CODEC(int);
+RIMSHOT_SCENE_CODEC(float);
+RIMSHOT_SCENE_CODEC(std::string);
+RIMSHOT_SCENE_CODEC(glm::vec2);
+RIMSHOT_SCENE_CODEC(glm::vec3);
+// Colours: [r, g, b], [r, g, b, a] (0..1) or "#rrggbb" / "#rrggbbaa".
+RIMSHOT_SCENE_CODEC(glm::vec4);
+
+// A reference to an object of the scene, by path.
+template <>
+struct FieldCodec<Ref<GameObject>> {
+  static Status Read(const SceneValue& value, Ref<GameObject>& out, SceneReader& reader) {
+    if (!value.isString()) return Fail("expected an object path, found " + value.Describe());
+    reader.ResolveLater(value.string(), [&out](GameObject& object) -> Status {
+      out = object;
+      return {};
+    });
+    return {};
+  }
+};
+template <>
+struct ResolvesLater<Ref<GameObject>> : std::true_type {};
+
+// A reference to a component, by the path of the object that carries it.
+template <class T>
+requires std::is_base_of_v<Component, T>
+struct FieldCodec<Ref<T>> {
+  static Status Read(const SceneValue& value, Ref<T>& out, SceneReader& reader) {
+    if (!value.isString()) return Fail("expected an object path, found " + value.Describe());
+    reader.ResolveLater(value.string(), [&out](GameObject& object) -> Status {
+      T* found = object.GetComponent<T>();
+      if (!found) return Fail(object.Path() + " has no component of the field's type");
+      out = found;
+      return {};
+    });
+    return {};
+  }
+};
+template <class T>
+struct ResolvesLater<Ref<T>> : std::true_type {};
+
+template <class V>
+struct FieldCodec<std::vector<V>> {
+  static Status Read(const SceneValue& value, std::vector<V>& out, SceneReader& reader) {
+    if (!value.isArray()) return Fail("expected an array, found " + value.Describe());
+    // Sized first: elements resolved later keep their address.
+    out.assign(value.size(), V{});
+    for (size_t i = 0; i < value.size(); ++i) {
+      if (Status s = FieldCodec<V>::Read(value[i], out[i], reader); !s)
+        return Fail("[" + std::to_string(i) + "]: " + s.error());
+    }
+    return {};
+  }
+};
+template <class V>
+struct ResolvesLater<std::vector<V>> : ResolvesLater<V> {};
+
+// null clears the value.
+template <class V>
+struct FieldCodec<std::optional<V>> {
+  static Status Read(const SceneValue& value, std::optional<V>& out, SceneReader& reader) {
+    if (value.isNull()) {
+      out.reset();
+      return {};
+    }
+    out.emplace();
+    return FieldCodec<V>::Read(value, *out, reader);
+  }
+};
+
+}  // namespace engine

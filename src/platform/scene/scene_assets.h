@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/core/result.h"
+#include "platform/render/mesh.h"
+#include "platform/render/texture_cache.h"
+
+namespace engine {
+
+class AudioClip;
+class ClipLibrary;
+class MeshCache;
+
+// Where a scene's meshes, textures and clips come from. A check makes nothing: it only sees
+// that every reference names something that exists, so checking every scene stays quick.
+class SceneAssets {
+ public:
+  SceneAssets(MeshCache& meshes, TextureCache& textures, const ClipLibrary* clips)
+      : meshes_(&meshes), textures_(&textures), clips_(clips) {}
+  static SceneAssets CheckOnly() { return SceneAssets(); }
+
+  bool checkOnly() const { return !meshes_; }
+  std::shared_ptr<const engine::Mesh> MeshFor(const MeshShape& shape);
+  std::shared_ptr<const engine::Texture> TextureFor(const TextureSpec& spec);
+  Result<std::shared_ptr<const AudioClip>> ClipFor(std::string_view name);
+
+ private:
+  SceneAssets() = default;
+  MeshCache* meshes_ = nullptr;
+  TextureCache* textures_ = nullptr;
+  const ClipLibrary* clips_ = nullptr;
+};
+
+}  // namespace engine

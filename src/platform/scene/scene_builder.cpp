@@ -1,0 +1,151 @@
+#include "platform/scene/scene_builder.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/engine.h"
+#include "platform/scene/asset_codecs.h"
+#include "platform/scene/component_registry.h"
+#include "platform/scene/scene_document_impl.h"
+
+namespace engine {
+
+namespace {
+
+class Builder {
+ public:
+  Builder(Engine& engine, const ComponentRegistry& registry, SceneAssets& assets,
+          const std::unordered_map<std::string, std::shared_ptr<Material>>& materials)
+      : engine_(engine), reader_(registry, assets, materials), registry_(registry) {}
+
+  SceneReader& reader() { return reader_; }
+  std::vector<GameObject*>& roots() { return roots_; }
+
+  void Build(const SceneNode& node, GameObject* parent, const std::string& parentPath) {
+    const Json& spec = node.spec;
+    const std::string name = spec["name"].get<std::string>();
+    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    reader_.SetPlace(node.file, path, "");
+    const bool prefab = spec.value("prefab", false);
+    if (spec.contains("prefab") && !spec["prefab"].is_boolean())
+      reader_.Report("prefab: expected true or false");
+    if (prefab && parent) reader_.Report("prefab: only a root object can be a prefab");
+    GameObject& object =
+        prefab && !parent ? engine_.CreateTemplate(name) : engine_.CreateObject(name, parent);
+    if (!parent) roots_.push_back(&object);
+    reader_.AddObject(path, object);
+    Setup(object, spec, node.file, path);
+    for (const SceneNode& child : node.children) Build(child, &object, path);
+  }
+
+ private:
+  template <class V>
+  bool Read(const Json& spec, const char* key, V& out) {
+    if (!spec.contains(key)) return false;
+    Status s = FieldCodec<V>::Read(SceneValue(&spec[key]), out, reader_);
+    if (!s) reader_.Report(std::string(key) + ": " + s.error());
+    return s.ok();
+  }
+
+  void Setup(GameObject& object, const Json& spec, const std::string& file,
+             const std::string& path) {
+    std::string tag;
+    if (Read(spec, "tag", tag)) object.SetTag(tag);
+    int layer = 0;
+    if (Read(spec, "layer", layer)) {
+      if (layer < 0 || layer > 31) reader_.Report("layer: must lie in 0..31");
+      object.SetLayer(layer);
+    }
+    Transform& t = object.transform();
+    Read(spec, "position", t.localPosition);
+    glm::vec3 euler{0.0f};
+    if (Read(spec, "rotation", euler)) {
+      // Applied about z, then x, then y.
+      const glm::vec3 r = glm::radians(euler);
+      t.localRotation = glm::angleAxis(r.y, glm::vec3(0, 1, 0)) *
+                        glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+                        glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    }
+    if (spec.contains("scale") && spec["scale"].is_number()) {
+      float s = 1;
+      Read(spec, "scale", s);
+      t.localScale = glm::vec3(s);
+    } else {
+      Read(spec, "scale", t.localScale);
+    }
+    glm::vec3 target{0.0f};
+    if (Read(spec, "lookAt", target)) t.LookAt(target);
+    bool active = true;
+    if (Read(spec, "active", active) && !active) object.SetActive(false);
+
+    if (!spec.contains("components")) return;
+    const Json& components = spec["components"];
+    if (!components.is_object()) {
+      reader_.Report("components: expected an object of component types");
+      return;
+    }
+    for (const auto& [typeName, fields] : components.items()) {
+      reader_.SetPlace(file, path, typeName);
+      const ComponentType* type = registry_.Find(typeName);
+      if (!type) {
+        reader_.Report("unknown component type");
+        continue;
+      }
+      if (!fields.is_object()) {
+        reader_.Report("expected an object of fields");
+        continue;
+      }
+      Component& component = type->AddTo(object);
+      for (const auto& [fieldName, value] : fields.items()) {
+        reader_.SetPlace(file, path, typeName + "." + fieldName);
+        const ComponentType::Field* field = type->FindField(fieldName);
+        if (!field) {
+          reader_.Report("unknown field");
+          continue;
+        }
+        if (Status s = field->read(component, SceneValue(&value), reader_); !s)
+          reader_.Report(s.error());
+      }
+    }
+    reader_.SetPlace(file, path, "");
+  }
+
+  Engine& engine_;
+  SceneReader reader_;
+  const ComponentRegistry& registry_;
+  std::vector<GameObject*> roots_;
+};
+
+}  // namespace
+
+Status BuildScene(Engine& engine, const SceneDocument& document, const ComponentRegistry& registry,
+                  SceneAssets& assets, std::vector<std::string>* errors) {
+  const SceneDocument::Impl& doc = document.impl();
+  // Named materials are made once a build and shared by every object that names them.
+  std::unordered_map<std::string, std::shared_ptr<Material>> materials;
+  std::vector<std::string> found;
+  {
+    std::unordered_map<std::string, std::shared_ptr<Material>> none;
+    SceneReader reader(registry, assets, none);
+    for (const auto& [name, description] : doc.materials.items()) {
+      reader.SetPlace(doc.file, "materials", name);
+      std::shared_ptr<Material> m;
+      if (Status s =
+              FieldCodec<std::shared_ptr<Material>>::Read(SceneValue(&description), m, reader);
+          !s) {
+        reader.Report(s.error());
+      }
+      materials[name] = std::move(m);
+    }
+    found = reader.errors();
+  }
+  Builder builder(engine, registry, assets, materials);
+  for (const SceneNode& root : doc.roots) builder.Build(root, nullptr, "");
+  builder.reader().Finish();
+  for (const std::string& e : builder.reader().errors()) found.push_back(e);
+  if (found.empty()) return {};
+  for (GameObject* root : builder.roots()) engine.Destroy(*root);
+  if (errors) errors->insert(errors->end(), found.begin(), found.end());
+  return Fail(found.front());
+}
+
+}  // namespace engine

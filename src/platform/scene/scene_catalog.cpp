@@ -1,0 +1,104 @@
+#include "platform/scene/scene_catalog.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/engine.h"
+#include "platform/scene/json.h"
+#include "platform/scene/scene_assets.h"
+#include "platform/scene/scene_builder.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kListFile = "scenes.json";
+
+Result<std::vector<std::string>> ReadList(const std::filesystem::path& dir) {
+  std::ifstream in(dir / kListFile, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in || std::filesystem::is_directory(dir / kListFile))
+    return Fail(std::string(kListFile) + ": cannot be read (" + (dir / kListFile).string() + ")");
+  Json list;
+  try {
+    list = Json::parse(text.str());
+  } catch (const Json::parse_error& e) {
+    std::string what = e.what();
+    if (const size_t cut = what.find("] "); cut != std::string::npos) what = what.substr(cut + 2);
+    return Fail(std::string(kListFile) + ": malformed JSON: " + what);
+  }
+  const Json* scenes = list.is_object() && list.contains("scenes") ? &list["scenes"] : nullptr;
+  if (!scenes || !scenes->is_array() || scenes->empty() || list.size() != 1)
+    return Fail(std::string(kListFile) + ": expected {\"scenes\": [NAME, ...]}");
+  std::vector<std::string> names;
+  for (const Json& n : *scenes) {
+    if (!n.is_string() || n.get<std::string>().empty())
+      return Fail(std::string(kListFile) + ": scenes: expected names");
+    for (const std::string& known : names)
+      if (known == n.get<std::string>())
+        return Fail(std::string(kListFile) + ": scene " + known + " is listed twice");
+    names.push_back(n.get<std::string>());
+  }
+  return names;
+}
+
+}  // namespace
+
+Result<SceneCatalog> SceneCatalog::Load(const std::filesystem::path& dir,
+                                        std::vector<std::string>* errors) {
+  auto names = ReadList(dir);
+  if (!names) {
+    if (errors) errors->push_back(names.error());
+    return Fail(names.error());
+  }
+  SceneCatalog catalog;
+  catalog.dir_ = dir;
+  std::string first;
+  for (const std::string& name : *names) {
+    auto document = SceneDocument::Load(dir, name + ".json");
+    if (!document) {
+      if (errors) errors->push_back(document.error());
+      if (first.empty()) first = document.error();
+      continue;
+    }
+    catalog.scenes_.push_back({name, std::move(*document)});
+  }
+  if (!first.empty()) return Fail(first);
+  return catalog;
+}
+
+std::vector<std::string> SceneCatalog::Check(const ComponentRegistry& registry) const {
+  std::vector<std::string> errors;
+  SceneAssets assets = SceneAssets::CheckOnly();
+  // A scratch engine, so nothing of the game's own is touched; nothing in it is activated.
+  Engine scratch;
+  for (const Scene& scene : scenes_) {
+    (void)scratch.AddObjects(
+        [&](Engine& e) { return BuildScene(e, scene.document, registry, assets, &errors); }, false);
+  }
+  return errors;
+}
+
+SceneList SceneCatalog::MakeSceneList(const ComponentRegistry& registry,
+                                      SceneAssets& assets) const {
+  SceneList list;
+  for (const Scene& scene : scenes_) {
+    list.Add(scene.name, [document = scene.document, &registry, &assets](Engine& e) {
+      return BuildScene(e, document, registry, assets);
+    });
+  }
+  return list;
+}
+
+std::filesystem::path AssetsDir() {
+  if (const char* dir = std::getenv("RIMSHOT_ASSETS"); dir && *dir) return dir;
+  return std::filesystem::path(RIMSHOT_SOURCE_DIR) / "assets";
+}
+
+std::filesystem::path ScenesDir() {
+  return AssetsDir() / "scenes";
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/result.h"
+#include "platform/core/scene_list.h"
+#include "platform/scene/scene_document.h"
+
+namespace engine {
+
+class ComponentRegistry;
+class SceneAssets;
+
+// The game's scenes as data: "scenes.json" in the scene folder names them in load order, and
+// scene NAME is the file NAME.json beside it.
+class SceneCatalog {
+ public:
+  struct Scene {
+    std::string name;
+    SceneDocument document;
+  };
+
+  // Reads the list and every scene file; a file that cannot be read or parsed is an error
+  // naming it. `errors` receives every such fault, not only the first.
+  static Result<SceneCatalog> Load(const std::filesystem::path& dir,
+                                   std::vector<std::string>* errors = nullptr);
+
+  // Builds every scene without running a hook or making an asset, and returns every fault
+  // found (file, object path and field each), so a broken file shows before anyone plays.
+  std::vector<std::string> Check(const ComponentRegistry& registry) const;
+
+  // The engine's scene list: each scene built from its document.
+  SceneList MakeSceneList(const ComponentRegistry& registry, SceneAssets& assets) const;
+
+  const std::filesystem::path& dir() const { return dir_; }
+  const std::vector<Scene>& scenes() const { return scenes_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::vector<Scene> scenes_;
+};
+
+// The folder of the game's data files: the source tree's assets/ unless RIMSHOT_ASSETS says.
+std::filesystem::path AssetsDir();
+// Where the scene files are: AssetsDir()/scenes.
+std::filesystem::path ScenesDir();
+
+}  // namespace engine

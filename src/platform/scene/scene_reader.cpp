@@ -1,0 +1,80 @@
+#include "platform/scene/scene_reader.h"
+
+#include "platform/core/game_object.h"
+
+namespace engine {
+
+std::shared_ptr<Material> SceneReader::NamedMaterial(std::string_view name) const {
+  auto it = materials_.find(std::string(name));
+  return it == materials_.end() ? nullptr : it->second;
+}
+
+void SceneReader::ResolveLater(std::string path, Use use) {
+  pending_.push_back({Where(), Absolute(path), std::move(use)});
+}
+
+void SceneReader::AfterReferences(std::function<void()> step) {
+  after_.push_back(std::move(step));
+}
+
+void SceneReader::SetPlace(std::string file, std::string objectPath, std::string field) {
+  file_ = std::move(file);
+  objectPath_ = std::move(objectPath);
+  field_ = std::move(field);
+}
+
+std::string SceneReader::Where() const {
+  std::string where = file_ + ": " + objectPath_;
+  if (!field_.empty()) where += ": " + field_;
+  return where;
+}
+
+void SceneReader::Report(const std::string& message) {
+  errors_.push_back(Where() + ": " + message);
+}
+
+void SceneReader::AddObject(const std::string& path, GameObject& object) {
+  objects_.emplace(path, &object);  // the first of several same-named siblings answers
+}
+
+std::string SceneReader::Absolute(const std::string& path) const {
+  if (!path.starts_with("./") && !path.starts_with("../")) return path;
+  std::vector<std::string> parts;
+  auto push = [&](std::string_view s) {
+    size_t start = 0;
+    while (start <= s.size()) {
+      const size_t slash = s.find('/', start);
+      const std::string_view part =
+          s.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+      if (part == "..") {
+        if (!parts.empty()) parts.pop_back();
+      } else if (!part.empty() && part != ".") {
+        parts.emplace_back(part);
+      }
+      if (slash == std::string_view::npos) break;
+      start = slash + 1;
+    }
+  };
+  push(objectPath_);
+  push(path);
+  std::string out;
+  for (const std::string& p : parts) out += (out.empty() ? "" : "/") + p;
+  return out;
+}
+
+void SceneReader::Finish() {
+  for (Pending& p : pending_) {
+    auto it = objects_.find(p.path);
+    if (it == objects_.end()) {
+      errors_.push_back(p.where + ": no object at \"" + p.path + "\"");
+      continue;
+    }
+    if (Status s = p.use(*it->second); !s) errors_.push_back(p.where + ": " + s.error());
+  }
+  pending_.clear();
+  if (!errors_.empty()) return;
+  for (auto& step : after_) step();
+  after_.clear();
+}
+
+}  // namespace engine

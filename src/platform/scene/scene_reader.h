@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/result.h"
+
+namespace engine {
+
+class ComponentRegistry;
+class GameObject;
+class SceneAssets;
+struct Material;
+
+// What a field reader needs while a scene is built: the component types, the assets, the
+// file's named materials, and a way to reach objects that may not exist yet. References are
+// resolved once the whole tree stands, so a field can name any object of the scene.
+class SceneReader {
+ public:
+  using Use = std::function<Status(GameObject&)>;
+
+  SceneReader(const ComponentRegistry& registry, SceneAssets& assets,
+              const std::unordered_map<std::string, std::shared_ptr<Material>>& materials)
+      : registry_(registry), assets_(assets), materials_(materials) {}
+
+  const ComponentRegistry& registry() const { return registry_; }
+  SceneAssets& assets() { return assets_; }
+  std::shared_ptr<Material> NamedMaterial(std::string_view name) const;
+
+  // Calls `use` with the object at `path` once the tree is built. A path is absolute from a
+  // root of the scene ("HUD/CompletePanel"), or relative to the object being read when it
+  // starts with "./" or "../".
+  void ResolveLater(std::string path, Use use);
+  // Runs after every reference is resolved (setters that take resolved values).
+  void AfterReferences(std::function<void()> step);
+
+  // --- for the builder
+  // Where errors are reported from: "file: object path: field".
+  void SetPlace(std::string file, std::string objectPath, std::string field);
+  const std::string& objectPath() const { return objectPath_; }
+  void Report(const std::string& message);
+  void AddObject(const std::string& path, GameObject& object);
+  // Resolves every pending reference, then runs the after-steps.
+  void Finish();
+  const std::vector<std::string>& errors() const { return errors_; }
+
+ private:
+  struct Pending {
+    std::string where;
+    std::string path;
+    Use use;
+  };
+  std::string Where() const;
+  std::string Absolute(const std::string& path) const;
+
+  const ComponentRegistry& registry_;
+  SceneAssets& assets_;
+  const std::unordered_map<std::string, std::shared_ptr<Material>>& materials_;
+  std::string file_, objectPath_, field_;
+  std::unordered_map<std::string, GameObject*> objects_;
+  std::vector<Pending> pending_;
+  std::vector<std::function<void()>> after_;
+  std::vector<std::string> errors_;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "scenes/component_types.h"
+
+#include "gameplay/animation_triggers.h"
+#include "gameplay/cull_distance.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/hoop_motion.h"
+#include "gameplay/level_handler.h"
+#include "gameplay/levels_manager.h"
+#include "gameplay/player_trigger_listener.h"
+#include "gameplay/rotate_always.h"
+#include "gameplay/theme_manager.h"
+#include "platform/scene/platform_types.h"
+#include "shooting/ball_cleanup.h"
+#include "shooting/goal_area.h"
+#include "shooting/goal_hoop.h"
+#include "shooting/shooter.h"
+#include "shooting/shot_ball.h"
+#include "ui/demo_heartbeat.h"
+#include "ui/demo_menu.h"
+#include "ui/hud_listner.h"
+#include "ui/sounds_manager.h"
+
+namespace scenes {
+
+engine::ComponentRegistry MakeComponentRegistry() {
+  engine::ComponentRegistry r;
+  engine::RegisterPlatformComponents(r);
+  // Shooting
+  r.Add<Shooter>("Shooter");
+  r.Add<GoalArea>("GoalArea");
+  r.AddPlain<GoalHoop>("GoalHoop");
+  r.AddPlain<ShotBall>("ShotBall");
+  r.Add<BallCleanup>("BallCleanup");
+  // Gameplay
+  r.Add<GameplayController>("GameplayController");
+  r.Add<LevelsManager>("LevelsManager");
+  r.Add<LevelHandler>("LevelHandler");
+  r.Add<HoopMotion>("HoopMotion");
+  r.Add<ThemeManager>("ThemeManager");
+  r.AddPlain<CullDistance>("CullDistance");
+  r.Add<AnimationTriggers>("AnimationTriggers");
+  r.Add<PlayerTriggerListener>("PlayerTriggerListener");
+  r.Add<RotateAlways>("RotateAlways");
+  // Screens and sound
+  r.Add<HUDListner>("HUDListner");
+  r.Add<SoundsManager>("SoundsManager");
+  r.Add<DemoMenu>("DemoMenu");
+  r.AddPlain<DemoHeartbeat>("DemoHeartbeat");
+  return r;
+}
+
+}  // namespace scenes
