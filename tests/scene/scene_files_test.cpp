@@ -279,10 +279,7 @@ TEST_F(SceneFiles, BrokenFilesGiveOneClearErrorAndLeaveNothingBehind) {
   };
   for (const auto& c : cases) {
     const size_t before = engine.objects().size();
-    const std::string error = Build(
-        R"({"objects": [{"name": "Fine", "components": {"Gadget": {}}}]})" == std::string(c.text)
-            ? ""
-            : c.text);
+    const std::string error = Build(c.text);
     EXPECT_NE(error.find(c.error), std::string::npos)
         << c.what << ": got \"" << error << "\", expected it to hold \"" << c.error << "\"";
     EXPECT_EQ(engine.objects().size(), before) << c.what << ": something was left behind";

@@ -131,11 +131,15 @@ class Reader {
     return {};
   }
 
+  // An object is named by its name, or by the template it uses until the template names it.
   static std::string Join(const std::string& path, const Json& object) {
-    const std::string name =
-        object.is_object() && object.contains("name") && object["name"].is_string()
-            ? object["name"].get<std::string>()
-            : "?";
+    std::string name = "?";
+    for (const char* key : {"name", "use"}) {
+      if (object.is_object() && object.contains(key) && object[key].is_string()) {
+        name = object[key].get<std::string>();
+        break;
+      }
+    }
     return path.empty() ? name : path + "/" + name;
   }
 
