@@ -9,10 +9,15 @@ namespace scenes {
 
 engine::SceneList MakeSceneList() {
   engine::SceneList list;
-  list.Add("Demo", BuildDemo);
+  list.Add("Demo", [](engine::Engine& engine) -> engine::Status {
+    BuildDemo(engine);
+    return {};
+  });
   for (int i = 0; i < 5; ++i)
-    list.Add("GamePlay" + std::to_string(i + 1),
-             [i](engine::Engine& engine) { BuildGameplay(engine, i); });
+    list.Add("GamePlay" + std::to_string(i + 1), [i](engine::Engine& engine) -> engine::Status {
+      BuildGameplay(engine, i);
+      return {};
+    });
   return list;
 }
 

@@ -14,13 +14,14 @@ namespace {
 
 SceneList TwoObjectScene(Journal& journal) {
   SceneList scenes;
-  scenes.Add("Level", [&journal](Engine& e) {
+  scenes.Add("Level", [&journal](Engine& e) -> engine::Status {
     e.CreateObject("a").AddComponent<Recorder>(journal, "a");
     GameObject& b = e.CreateObject("b");
     b.AddComponent<Recorder>(journal, "b");
     GameObject& sleeper = e.CreateObject("sleeper");
     sleeper.SetActive(false);
     sleeper.AddComponent<Recorder>(journal, "sleeper");
+    return {};
   });
   return scenes;
 }
@@ -200,11 +201,12 @@ TEST(Hooks, AnObjectDestroyedByItsOwnCreationHookDuringALoadGoesWhenTheLoadIsDon
   };
   Journal journal;
   SceneList scenes;
-  scenes.Add("Twice", [&journal](Engine& e) {
+  scenes.Add("Twice", [&journal](Engine& e) -> engine::Status {
     GameObject& doomed = e.CreateObject("doomed");
     doomed.AddComponent<SelfRemover>();
     e.CreateObject("doomedChild", &doomed).AddComponent<Recorder>(journal, "child");
     e.CreateObject("after").AddComponent<Recorder>(journal, "after");
+    return {};
   });
   Engine engine(std::move(scenes));
   engine.LoadScene("Twice");
