@@ -89,7 +89,7 @@ void Lifecycle::DiscardMade(unsigned long long firstSerial) {
     if (!made(o.get())) std::erase_if(o->children_, made);
   std::erase_if(pendingDestroy_, made);
   std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return made(o.get()); });
-  scheduler_.DropCallsOfDestroyed();
+  scheduler_.DropCallsOfGone();
 }
 
 void Lifecycle::KeepAcrossLoads(GameObject& object) {
@@ -203,9 +203,10 @@ void Lifecycle::RunStartPass() {
 
 // --- deaths
 
-void Lifecycle::MarkDestroyed(GameObject& object) {
+void Lifecycle::MarkDestroyed(GameObject& object, std::unordered_set<const GameObject*>* going) {
   object.destroyPending_ = true;
-  for (GameObject* child : object.children_) MarkDestroyed(*child);
+  if (going) going->insert(&object);
+  for (GameObject* child : object.children_) MarkDestroyed(*child, going);
 }
 
 std::vector<GameObject*> Lifecycle::Roots(bool keepSurvivors) const {
@@ -270,13 +271,18 @@ void Lifecycle::DestroyNow(std::vector<GameObject*> roots) {
     for (GameObject* child : o.children_) self(self, *child);
   };
   for (GameObject* root : roots) destroyHooks(destroyHooks, *root);
+  std::unordered_set<const GameObject*> going;
   for (GameObject* root : roots) {
-    MarkDestroyed(*root);
+    MarkDestroyed(*root, &going);
     if (root->parent_) std::erase(root->parent_->children_, root);
     root->parent_ = nullptr;
   }
-  scheduler_.DropCallsOfDestroyed();
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyPending_; });
+  // Only this batch goes now. Anything else its hooks asked to destroy waits for a batch of
+  // its own, with hooks of its own.
+  auto gone = [&going](const GameObject* o) { return going.contains(o); };
+  std::erase_if(pendingDestroy_, gone);
+  std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return gone(o.get()); });
+  scheduler_.DropCallsOfGone();
   std::erase_if(pendingStart_, [](const Ref<Component>& c) { return !c; });
 }
 

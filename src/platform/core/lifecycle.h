@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -123,7 +124,9 @@ class Lifecycle {
   void DiscardMade(unsigned long long firstSerial);
   void DestroyNow(std::vector<GameObject*> roots);
   std::vector<GameObject*> Roots(bool keepSurvivors) const;
-  static void MarkDestroyed(GameObject& object);
+  // Marks the subtree as on its way out; `going` collects it when given.
+  static void MarkDestroyed(GameObject& object,
+                            std::unordered_set<const GameObject*>* going = nullptr);
 
   Engine& engine_;
   Scheduler& scheduler_;

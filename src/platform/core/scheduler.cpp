@@ -31,11 +31,8 @@ bool Scheduler::IsInvoking(const Component& owner, const std::string& name) cons
   });
 }
 
-void Scheduler::DropCallsOfDestroyed() {
-  std::erase_if(delayedCalls_, [](const DelayedCall& d) {
-    const Component* c = d.owner.get();
-    return !c || c->gameObject().destroyPending();
-  });
+void Scheduler::DropCallsOfGone() {
+  std::erase_if(delayedCalls_, [](const DelayedCall& d) { return !d.owner; });
 }
 
 void Scheduler::RunDelayedCalls() {

@@ -28,8 +28,8 @@ class Scheduler {
   // Cancels the owner's calls of that name, or all of them when `name` is null.
   void Cancel(const Component& owner, const std::string* name);
   bool IsInvoking(const Component& owner, const std::string& name) const;
-  // Forgets the calls of components that are gone or on their way out.
-  void DropCallsOfDestroyed();
+  // Forgets the calls of components that are gone.
+  void DropCallsOfGone();
 
   // --- timed routines
   RoutineId Start(Component& owner, Routine routine);
