@@ -1,5 +1,7 @@
 #include "platform/core/scene_loader.h"
 
+#include <cassert>
+
 #include "platform/core/lifecycle.h"
 #include "platform/core/log.h"
 
@@ -62,6 +64,9 @@ void SceneLoader::FinishFrame() {
 }
 
 void SceneLoader::Apply(size_t index) {
+  // Load and LoadAsync let only positions in the list through.
+  assert(index < scenes_.size());
+  if (index >= scenes_.size()) return;
   Lifecycle::Operation operation(lifecycle_);
   lifecycle_.DestroyScene();
   const SceneList::Entry& scene = scenes_.at(index);
