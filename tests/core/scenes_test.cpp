@@ -154,3 +154,19 @@ TEST(FailedBuild, LeavesNoObjectOfItsSceneRunsNoHookAndWritesOneErrorLine) {
     EXPECT_EQ(journal.back(), "menu:enable") << "the next load goes as usual";
   }
 }
+
+TEST(SceneBuild, WhatABuilderPutsUnderASurvivorIsActivatedWithTheScene) {
+  Journal journal;
+  SceneList scenes = Scenes(journal);
+  scenes.Add("Extra", [&journal](Engine& e) -> engine::Status {
+    e.CreateObject("Badge", e.FindPath("Keeper")).AddComponent<Recorder>(journal, "badge");
+    return {};
+  });
+  Engine engine(std::move(scenes));
+  engine.LoadScene("Splash");
+  journal.clear();
+  engine.LoadScene("Extra");
+  EXPECT_EQ(journal, (Journal{"splash:disable", "splash:destroy", "badge:create", "badge:enable"}));
+  engine.Step(kFrame);
+  EXPECT_EQ(journal.back(), "badge:start");
+}

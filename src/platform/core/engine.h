@@ -106,8 +106,8 @@ class Engine {
   // --- scenes
   const SceneList& scenes() const { return loader_.scenes(); }
   // Replaces the current scene at the end of the frame, or at once outside a frame. An unknown
-  // name writes an error line and changes nothing; so does a scene whose builder fails, but for
-  // the old scene, which is gone by then.
+  // name writes an error line and changes nothing. A builder that fails leaves, after one error
+  // line, only the objects that survive loads.
   void LoadScene(std::string_view name) { loader_.Load(name); }
   void LoadScene(size_t index) { loader_.Load(index); }
   std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name) {
