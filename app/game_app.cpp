@@ -75,8 +75,9 @@ int GameApp::Prepare() {
       std::cerr << "rimshot: cannot read script " << options_.script << "\n";
       return 2;
     }
-    if (auto error = runtime_.script.Load(text.str(), options_.script.string())) {
-      std::cerr << "rimshot: " << *error << "\n";
+    if (const engine::Status loaded = runtime_.script.Load(text.str(), options_.script.string());
+        !loaded) {
+      std::cerr << "rimshot: " << loaded.error() << "\n";
       return 2;
     }
   }

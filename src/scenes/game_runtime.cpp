@@ -30,8 +30,7 @@ GameRuntime::GameRuntime(std::unique_ptr<engine::AudioDevice> audio, engine::Cli
   engine.AddSystem(pointer);
   engine.AddSystem(ui);
   engine.AddSystem(physics);
-  gestures.SetPressResolver(
-      [this](std::string_view path, std::string& whyNot) { return ui.PressPoint(path, whyNot); });
+  gestures.SetPressResolver([this](std::string_view path) { return ui.PressPoint(path); });
   RegisterScriptCommands();
 }
 
@@ -49,18 +48,19 @@ void GameRuntime::RegisterScriptCommands() {
   script.Register({"quit", "quit", none, [this](const Args&) { engine.RequestQuit(); }});
   script.Register(
       {"clock", "clock +SECONDS",
-       [](const Args& a) -> std::optional<std::string> {
-         if (auto error = engine::ExpectCount(a, 1)) return error;
+       [](const Args& a) -> engine::Status {
+         if (engine::Status counted = engine::ExpectCount(a, 1); !counted) return counted;
          if (a[0].empty() || a[0][0] != '+' || !engine::ParseNumber(a[0].substr(1)))
-           return "expected +SECONDS";
-         return std::nullopt;
+           return engine::Fail("expected +SECONDS");
+         return {};
        },
        [this](const Args& a) { device.clock().Advance(*engine::ParseNumber(a[0].substr(1))); }});
   script.Register({"network", "network on|off",
-                   [](const Args& a) -> std::optional<std::string> {
-                     if (auto error = engine::ExpectCount(a, 1)) return error;
-                     if (a[0] != "on" && a[0] != "off") return "expected on or off";
-                     return std::nullopt;
+                   [](const Args& a) -> engine::Status {
+                     if (engine::Status counted = engine::ExpectCount(a, 1); !counted)
+                       return counted;
+                     if (a[0] != "on" && a[0] != "off") return engine::Fail("expected on or off");
+                     return {};
                    },
                    [this](const Args& a) {
                      device.OverrideReachability(a[0] == "on"

@@ -46,7 +46,7 @@ struct ScriptFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(ScriptFixture, CommandsRunInTimeOrderAtTheirRunTime) {
-  ASSERT_FALSE(runner.Load("# comment\n\nat 0.5 note b\nat 0 note a\nat 0.5 note c\n", "s"));
+  ASSERT_TRUE(runner.Load("# comment\n\nat 0.5 note b\nat 0 note a\nat 0.5 note c\n", "s"));
   Frames(1);
   EXPECT_EQ(ran, (std::vector<std::string>{"a"}));
   Frames(30);
@@ -70,16 +70,16 @@ TEST_F(ScriptFixture, FaultyLinesAreRejectedByLineWithNothingKept) {
       {"at 1 tap 10 ten\n", "s:1: not a number: ten (usage: tap X Y) in \"at 1 tap 10 ten\""},
   };
   for (const auto& c : cases) {
-    auto error = runner.Load(c.text, "s");
-    ASSERT_TRUE(error) << c.text;
-    EXPECT_EQ(*error, c.error);
+    const engine::Status loaded = runner.Load(c.text, "s");
+    ASSERT_FALSE(loaded) << c.text;
+    EXPECT_EQ(loaded.error(), c.error);
   }
   Frames(120);
   EXPECT_TRUE(ran.empty());
 }
 
 TEST_F(ScriptFixture, ASwipeIsADownMovesOverItsDurationAndAnUp) {
-  ASSERT_FALSE(runner.Load("at 0 swipe 100 100 100 400 0.1\n", "s"));
+  ASSERT_TRUE(runner.Load("at 0 swipe 100 100 100 400 0.1\n", "s"));
   const std::vector<Seen> seen = Frames(10);
   EXPECT_TRUE(seen[0].down);
   EXPECT_EQ(seen[0].at, glm::vec2(100, 100));
@@ -104,13 +104,12 @@ TEST_F(ScriptFixture, ATapIsADownAndAnUpInTheNextFrame) {
 }
 
 TEST_F(ScriptFixture, PressResolvesItsPathOrWritesAnError) {
-  gestures.SetPressResolver([](std::string_view path, std::string& whyNot) {
-    if (path == "Canvas/Play") return std::optional<glm::vec2>(glm::vec2(270, 480));
-    whyNot = "no such button";
-    return std::optional<glm::vec2>();
+  gestures.SetPressResolver([](std::string_view path) -> engine::Result<glm::vec2> {
+    if (path == "Canvas/Play") return glm::vec2(270, 480);
+    return engine::Fail("no such button");
   });
   engine::Log::Capture log;
-  ASSERT_FALSE(runner.Load("at 0 press Canvas/Play\nat 0.5 press Canvas/Nope\n", "s"));
+  ASSERT_TRUE(runner.Load("at 0 press Canvas/Play\nat 0.5 press Canvas/Nope\n", "s"));
   EXPECT_EQ(Frames(1)[0].at, glm::vec2(270, 480));
   Frames(40);
   EXPECT_EQ(log.texts(), (std::vector<std::string>{"press Canvas/Nope: no such button"}));

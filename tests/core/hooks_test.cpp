@@ -215,3 +215,39 @@ TEST(Hooks, AnObjectDestroyedByItsOwnCreationHookDuringALoadGoesWhenTheLoadIsDon
   EXPECT_EQ(journal, (Journal{"child:create", "child:enable", "after:create", "after:enable",
                               "child:disable", "child:destroy"}));
 }
+
+TEST(Hooks, AHookOfAnObjectGoingWithItsSceneMayDestroyOtherObjects) {
+  // Cleaning up in OnDestroy: the one asks for its child to go, the other for an object that
+  // would have survived the load.
+  class Cleaner : public engine::Behaviour<Cleaner> {
+   public:
+    engine::Ref<GameObject> target;
+    void OnDestroy() override {
+      if (target) engine().Destroy(*target);
+    }
+  };
+  Journal journal;
+  SceneList scenes;
+  scenes.Add("Old", [&journal](Engine& e) -> engine::Status {
+    GameObject& parent = e.CreateObject("parent");
+    GameObject& child = e.CreateObject("child", &parent);
+    child.AddComponent<Recorder>(journal, "child");
+    parent.AddComponent<Cleaner>().target = child;
+    GameObject& keeper = e.CreateObject("keeper");
+    keeper.AddComponent<Recorder>(journal, "keeper");
+    e.DontDestroyOnLoad(keeper);
+    e.CreateObject("other").AddComponent<Cleaner>().target = keeper;
+    return {};
+  });
+  scenes.Add("New", [](Engine&) -> engine::Status { return {}; });
+  Engine engine(std::move(scenes));
+  engine.LoadScene("Old");
+  engine.Step(kFrame);
+  journal.clear();
+  engine.LoadScene("New");
+  EXPECT_EQ(engine.objects().size(), 0u);
+  std::sort(journal.begin(), journal.end());
+  EXPECT_EQ(journal,
+            (Journal{"child:destroy", "child:disable", "keeper:destroy", "keeper:disable"}))
+      << "the survivor asked for goes with its own hooks";
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "core/recorder.h"
 #include "platform/core/log.h"
 
@@ -98,4 +101,72 @@ TEST_F(SceneFixture, AsyncLoadWaitsForActivationThenCompletesInALaterFrame) {
   EXPECT_TRUE(op->isDone());
   EXPECT_EQ(engine.currentSceneName(), "Menu");
   EXPECT_NE(engine.FindPath("MenuThing"), nullptr);
+}
+
+TEST(FailedBuild, LeavesNoObjectOfItsSceneRunsNoHookAndWritesOneErrorLine) {
+  const struct {
+    const char* how;
+    std::function<engine::Status()> fail;
+    const char* line;
+  } cases[] = {
+      {"an error", [] { return engine::Status(engine::Fail("no court data")); },
+       "Scene Broken not loaded: no court data"},
+      {"an exception", []() -> engine::Status { throw std::runtime_error("mesh missing"); },
+       "Scene Broken not loaded: mesh missing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    Journal journal;
+    SceneList scenes = Scenes(journal);
+    scenes.Add("Broken", [&journal, &c](Engine& e) -> engine::Status {
+      GameObject& root = e.CreateObject("BrokenRoot");
+      root.AddComponent<Recorder>(journal, "root");
+      e.CreateObject("BrokenChild", &root).AddComponent<Recorder>(journal, "child");
+      // Under an object that outlives the load, and copied from a template of the scene.
+      e.CreateObject("UnderKeeper", e.FindPath("Keeper")).AddComponent<Recorder>(journal, "kept");
+      GameObject& pattern = e.CreateTemplate("Pattern");
+      pattern.AddComponent<Recorder>(journal, "pattern");
+      e.Instantiate(pattern);
+      // Destruction asked for during the build, still waiting when the build fails.
+      e.Destroy(e.CreateObject("Scrap"));
+      return c.fail();
+    });
+    Engine engine(std::move(scenes));
+    engine.LoadScene("Splash");
+    engine.Step(kFrame);
+    journal.clear();
+
+    engine::Log::Capture capture;
+    engine.LoadScene("Broken");
+    engine.Step(kFrame);
+    EXPECT_EQ(journal, (Journal{"splash:disable", "splash:destroy"}))
+        << "the old scene went; nothing of the broken one heard a hook";
+    std::vector<std::string> left;
+    for (const auto& o : engine.objects()) left.push_back(o->Path());
+    EXPECT_EQ(left, (std::vector<std::string>{"Keeper"}));
+    EXPECT_EQ(engine.FindPath("Keeper")->childCount(), 0u);
+    EXPECT_EQ(capture.texts(), (std::vector<std::string>{c.line}));
+    EXPECT_EQ(engine.currentSceneName(), "");
+    EXPECT_EQ(engine.currentSceneIndex(), -1);
+
+    engine.LoadScene("Menu");
+    EXPECT_EQ(engine.currentSceneName(), "Menu");
+    EXPECT_EQ(journal.back(), "menu:enable") << "the next load goes as usual";
+  }
+}
+
+TEST(SceneBuild, WhatABuilderPutsUnderASurvivorIsActivatedWithTheScene) {
+  Journal journal;
+  SceneList scenes = Scenes(journal);
+  scenes.Add("Extra", [&journal](Engine& e) -> engine::Status {
+    e.CreateObject("Badge", e.FindPath("Keeper")).AddComponent<Recorder>(journal, "badge");
+    return {};
+  });
+  Engine engine(std::move(scenes));
+  engine.LoadScene("Splash");
+  journal.clear();
+  engine.LoadScene("Extra");
+  EXPECT_EQ(journal, (Journal{"splash:disable", "splash:destroy", "badge:create", "badge:enable"}));
+  engine.Step(kFrame);
+  EXPECT_EQ(journal.back(), "badge:start");
 }

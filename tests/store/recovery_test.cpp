@@ -129,9 +129,8 @@ TEST(MoveAside, TakesTheLogAndSharedMemoryFilesAlong) {
   WriteBytes(file, "main");
   WriteBytes(file.string() + "-wal", "log");
   WriteBytes(file.string() + "-shm", "shared");
-  std::string error;
-  auto moved = MoveAside(file, error);
-  ASSERT_TRUE(moved) << error;
+  auto moved = MoveAside(file);
+  ASSERT_TRUE(moved) << moved.error();
   EXPECT_TRUE(moved->filename().string().starts_with("prefs.sqlite3.corrupt-"));
   EXPECT_EQ(ReadBytes(*moved), "main");
   EXPECT_EQ(ReadBytes(moved->string() + "-wal"), "log");

@@ -135,21 +135,22 @@ TEST(UiSystem, KnowsWhetherThePointerWentDownOnTheUi) {
 
 TEST(UiSystem, PressPointTellsTheScriptWhereToTapOrWhyNot) {
   OneButton h;
-  std::string why;
-  EXPECT_EQ(h.ui.PressPoint("Canvas/Ok", why), std::optional<glm::vec2>(h.on));
+  const engine::Result<glm::vec2> open = h.ui.PressPoint("Canvas/Ok");
+  ASSERT_TRUE(open);
+  EXPECT_EQ(*open, h.on);
 
+  auto whyNot = [&](std::string_view path) {
+    const engine::Result<glm::vec2> point = h.ui.PressPoint(path);
+    return point ? std::string("pressable") : point.error();
+  };
   auto& cover = ui::MakeBackdrop(h.canvas, "Dim");
-  EXPECT_FALSE(h.ui.PressPoint("Canvas/Ok", why));
-  EXPECT_EQ(why, "covered by Canvas/Dim");
+  EXPECT_EQ(whyNot("Canvas/Ok"), "covered by Canvas/Dim");
   cover.gameObject().SetActive(false);
 
   h.ok.button.interactable = false;
-  EXPECT_FALSE(h.ui.PressPoint("Canvas/Ok", why));
-  EXPECT_EQ(why, "not interactable");
+  EXPECT_EQ(whyNot("Canvas/Ok"), "not interactable");
   h.ok.object().SetActive(false);
-  EXPECT_FALSE(h.ui.PressPoint("Canvas/Ok", why));
-  EXPECT_EQ(why, "hidden");
-  EXPECT_FALSE(h.ui.PressPoint("Canvas/Ok/Label", why));
-  EXPECT_FALSE(h.ui.PressPoint("Canvas/Nope", why));
-  EXPECT_EQ(why, "no object at that path");
+  EXPECT_EQ(whyNot("Canvas/Ok"), "hidden");
+  EXPECT_FALSE(h.ui.PressPoint("Canvas/Ok/Label"));
+  EXPECT_EQ(whyNot("Canvas/Nope"), "no object at that path");
 }

@@ -40,10 +40,10 @@ void PointerScript::RegisterCommands(ScriptRunner& runner) {
                    }});
   runner.Register(
       {"swipe", "swipe X0 Y0 X1 Y1 SECONDS",
-       [](const ScriptRunner::Args& a) -> std::optional<std::string> {
-         if (auto error = ExpectNumbers(a, 5)) return error;
-         if (*ParseNumber(a[4]) < 0) return "negative duration";
-         return std::nullopt;
+       [](const ScriptRunner::Args& a) -> Status {
+         if (Status numbers = ExpectNumbers(a, 5); !numbers) return numbers;
+         if (*ParseNumber(a[4]) < 0) return Fail("negative duration");
+         return {};
        },
        [this, number](const ScriptRunner::Args& a) {
          Swipe({number(a[0]), number(a[1])}, {number(a[2]), number(a[3])}, number(a[4]));
@@ -51,11 +51,10 @@ void PointerScript::RegisterCommands(ScriptRunner& runner) {
   runner.Register({"press", "press PATH",
                    [](const ScriptRunner::Args& a) { return ExpectCount(a, 1); },
                    [this](const ScriptRunner::Args& a) {
-                     std::string whyNot = "there is no UI to press on";
-                     std::optional<glm::vec2> at;
-                     if (resolver_) at = resolver_(a[0], whyNot);
+                     const Result<glm::vec2> at =
+                         resolver_ ? resolver_(a[0]) : Fail("there is no UI to press on");
                      if (!at) {
-                       Log::Error("press " + a[0] + ": " + whyNot);
+                       Log::Error("press " + a[0] + ": " + at.error());
                        return;
                      }
                      Tap(*at);

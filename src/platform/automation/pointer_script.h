@@ -2,12 +2,12 @@
 
 #include <functional>
 #include <glm/glm.hpp>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/automation/script_runner.h"
+#include "platform/core/result.h"
 #include "platform/input/pointer.h"
 
 namespace engine {
@@ -16,9 +16,8 @@ namespace engine {
 // Runs before the Pointer settles its frame, so each event is seen in the intended frame.
 class PointerScript : public System {
  public:
-  // Finds the screen point to press for a UI object path, or says why it cannot.
-  using PressResolver =
-      std::function<std::optional<glm::vec2>(std::string_view path, std::string& whyNot)>;
+  // Finds the screen point to press for a UI object path, or fails saying why it cannot.
+  using PressResolver = std::function<Result<glm::vec2>(std::string_view path)>;
 
   PointerScript(Engine& engine, Pointer& pointer) : engine_(engine), pointer_(pointer) {}
 

@@ -17,16 +17,17 @@ std::optional<double> ParseNumber(std::string_view text) {
   return value;
 }
 
-std::optional<std::string> ExpectCount(const ScriptRunner::Args& args, size_t count) {
-  if (args.size() == count) return std::nullopt;
-  return "expected " + std::to_string(count) + " argument(s), got " + std::to_string(args.size());
+Status ExpectCount(const ScriptRunner::Args& args, size_t count) {
+  if (args.size() == count) return {};
+  return Fail("expected " + std::to_string(count) + " argument(s), got " +
+              std::to_string(args.size()));
 }
 
-std::optional<std::string> ExpectNumbers(const ScriptRunner::Args& args, size_t count) {
-  if (auto error = ExpectCount(args, count)) return error;
+Status ExpectNumbers(const ScriptRunner::Args& args, size_t count) {
+  if (Status counted = ExpectCount(args, count); !counted) return counted;
   for (const std::string& a : args)
-    if (!ParseNumber(a)) return "not a number: " + a;
-  return std::nullopt;
+    if (!ParseNumber(a)) return Fail("not a number: " + a);
+  return {};
 }
 
 void ScriptRunner::Register(Command command) {
@@ -39,14 +40,14 @@ const ScriptRunner::Command* ScriptRunner::Find(std::string_view name) const {
   return nullptr;
 }
 
-std::optional<std::string> ScriptRunner::Load(std::string_view text, std::string_view sourceName) {
+Status ScriptRunner::Load(std::string_view text, std::string_view sourceName) {
   std::vector<Step> steps;
   std::istringstream in{std::string(text)};
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     auto fail = [&](const std::string& why) {
-      return std::string(sourceName) + ":" + std::to_string(number) + ": " + why + " in \"" + line +
-             "\"";
+      return Fail(std::string(sourceName) + ":" + std::to_string(number) + ": " + why + " in \"" +
+                  line + "\"");
     };
     std::istringstream words(line);
     std::vector<std::string> tokens;
@@ -59,8 +60,8 @@ std::optional<std::string> ScriptRunner::Load(std::string_view text, std::string
     if (!command) return fail("unknown command \"" + tokens[2] + "\"");
     Args args(tokens.begin() + 3, tokens.end());
     if (command->check)
-      if (auto error = command->check(args))
-        return fail(*error + " (usage: " + command->usage + ")");
+      if (Status checked = command->check(args); !checked)
+        return fail(checked.error() + " (usage: " + command->usage + ")");
     steps.push_back({*at, command, std::move(args)});
   }
   // Lines may come in any order; equal times keep their order.
@@ -68,7 +69,7 @@ std::optional<std::string> ScriptRunner::Load(std::string_view text, std::string
                    [](const Step& a, const Step& b) { return a.at < b.at; });
   steps_ = std::move(steps);
   next_ = 0;
-  return std::nullopt;
+  return {};
 }
 
 void ScriptRunner::BeginFrame() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/result.h"
 #include "platform/core/system.h"
 
 namespace engine {
@@ -20,8 +21,8 @@ class ScriptRunner : public System {
   struct Command {
     std::string name;
     std::string usage;  // e.g. "swipe X0 Y0 X1 Y1 SECONDS"
-    // Returns an error text for bad arguments, or nothing.
-    std::function<std::optional<std::string>(const Args&)> check;
+    // Fails, saying why, on bad arguments.
+    std::function<Status(const Args&)> check;
     std::function<void(const Args&)> run;
   };
 
@@ -29,9 +30,9 @@ class ScriptRunner : public System {
 
   void Register(Command command);
 
-  // Parses and checks every line; on the first fault returns "NAME:LINE: reason" and keeps
+  // Parses and checks every line; on the first fault fails with "NAME:LINE: reason" and keeps
   // nothing of the script.
-  std::optional<std::string> Load(std::string_view text, std::string_view sourceName);
+  Status Load(std::string_view text, std::string_view sourceName);
   bool finished() const { return next_ >= steps_.size(); }
 
   void BeginFrame() override;
@@ -52,7 +53,7 @@ class ScriptRunner : public System {
 
 // Argument checks shared by command definitions.
 std::optional<double> ParseNumber(std::string_view text);
-std::optional<std::string> ExpectCount(const ScriptRunner::Args& args, size_t count);
-std::optional<std::string> ExpectNumbers(const ScriptRunner::Args& args, size_t count);
+Status ExpectCount(const ScriptRunner::Args& args, size_t count);
+Status ExpectNumbers(const ScriptRunner::Args& args, size_t count);
 
 }  // namespace engine

@@ -17,45 +17,36 @@ bool Component::isActiveAndEnabled() const {
 }
 
 void Component::SetEnabled(bool enabled) {
-  if (enabled_ == enabled) return;
-  enabled_ = enabled;
-  if (!owner_ || owner_->engine().building() || !owner_->activeInHierarchy()) return;
-  Engine::Operation operation(owner_->engine());
-  if (enabled) {
-    owner_->RunActivation(*this);
-  } else if (enableHookRan_) {
-    enableHookRan_ = false;
-    owner_->engine().Guard(*this, "OnDisable", [&] { OnDisable(); });
-  }
+  Lifecycle::SetEnabled(*this, enabled);
 }
 
 void Component::Invoke(const std::string& name, float delay, std::function<void()> call) {
-  engine().AddDelayedCall(*this, name, delay, 0, std::move(call));
+  engine().scheduler().Invoke(*this, name, delay, 0, std::move(call));
 }
 
 void Component::InvokeRepeating(const std::string& name, float delay, float rate,
                                 std::function<void()> call) {
-  engine().AddDelayedCall(*this, name, delay, rate, std::move(call));
+  engine().scheduler().Invoke(*this, name, delay, rate, std::move(call));
 }
 
 void Component::CancelInvoke(const std::string& name) {
-  engine().CancelDelayedCalls(*this, &name);
+  engine().scheduler().Cancel(*this, &name);
 }
 void Component::CancelInvoke() {
-  engine().CancelDelayedCalls(*this, nullptr);
+  engine().scheduler().Cancel(*this, nullptr);
 }
 bool Component::IsInvoking(const std::string& name) const {
-  return engine().HasDelayedCall(*this, name);
+  return engine().scheduler().IsInvoking(*this, name);
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
-  return engine().AddRoutine(*this, std::move(routine));
+  return engine().scheduler().Start(*this, std::move(routine));
 }
 void Component::StopRoutine(RoutineId id) {
-  engine().StopRoutine(*this, id);
+  engine().scheduler().Stop(*this, id);
 }
 void Component::StopAllRoutines() {
-  engine().StopRoutines(*this);
+  engine().scheduler().StopAll(*this);
 }
 
 }  // namespace engine

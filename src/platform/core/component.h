@@ -19,7 +19,8 @@ struct RoutineId {
   explicit operator bool() const { return value != 0; }
 };
 
-// Behaviour attached to an object. The engine calls the hooks; see docs in the README.
+// Behaviour attached to an object. The engine calls the hooks below; the Lifecycle runs the
+// ones of creation, activity and destruction, in the order lifecycle.h sets out.
 class Component : public Tracked {
  public:
   Component() = default;
@@ -53,16 +54,26 @@ class Component : public Tracked {
   // A copy with the same field values, for copy-creation from a template.
   virtual std::unique_ptr<Component> Clone() const = 0;
 
-  // Hooks.
+  // Hooks. A hook that throws gets one error line naming it and the object; the frame goes on.
+  // Once, the first time the object is active in the scene; may wire up, create, (de)activate.
   virtual void OnCreate() {}
+  // After OnCreate, then on each (re)activation or enabling, inside that call; may subscribe.
   virtual void OnEnable() {}
+  // Once, at the start pass before the first OnFrame, after every OnEnable of its scene load.
   virtual void OnStart() {}
+  // Each frame while active, enabled and started; may Destroy and LoadScene (both at its end).
   virtual void OnFrame() {}
+  // Each fixed step of game time (none at scale 0), started and enabled; apply forces here.
   virtual void OnPhysicsStep() {}
+  // After the step in which this object and `otherCollider` began to overlap, one a trigger.
   virtual void OnTriggerEnter(Component& /*otherCollider*/) {}
+  // Each time it stops being active or enabled, inside that call, and before OnDestroy.
   virtual void OnDisable() {}
+  // Once if OnCreate ran, as the object goes (frame end, unload, quit); let go of things here.
   virtual void OnDestroy() {}
+  // To the background (true) and back (false), active components only; may save or pause.
   virtual void OnAppPause(bool /*paused*/) {}
+  // Once at quit, active components only, before every OnDisable and OnDestroy; save here.
   virtual void OnAppQuit() {}
 
  protected:
@@ -70,8 +81,7 @@ class Component : public Tracked {
   Component(const Component& other) : Tracked(other), enabled_(other.enabled_) {}
 
  private:
-  friend class GameObject;
-  friend class Engine;
+  friend class Lifecycle;
 
   GameObject* owner_ = nullptr;
   bool enabled_ = true;

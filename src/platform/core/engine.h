@@ -1,8 +1,7 @@
 #pragma once
 
-#include <exception>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -12,15 +11,20 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/game_time.h"
+#include "platform/core/lifecycle.h"
 #include "platform/core/main_thread_queue.h"
 #include "platform/core/random.h"
 #include "platform/core/scene_list.h"
+#include "platform/core/scene_loader.h"
+#include "platform/core/scheduler.h"
 #include "platform/core/system.h"
 
 namespace engine {
 
-// Owns every object and runs the frame: events, time, physics steps, starts, frame hooks,
-// delayed calls and routines, handed-over work, destruction and scene loads, drawing.
+// Runs the frame: events, time, physics steps, starts, frame hooks, delayed calls and
+// routines, handed-over work, destruction and scene loads, drawing. The objects and the hooks
+// of their life are the Lifecycle's, delayed calls and routines the Scheduler's, scene loads
+// the SceneLoader's; the engine puts them together.
 class Engine {
  public:
   explicit Engine(SceneList scenes = {});
@@ -40,6 +44,8 @@ class Engine {
   void SetFixedDeltaTime(float seconds) { time_.fixedDeltaTime = seconds; }
   Random& random() { return random_; }
   MainThreadQueue& mainThread() { return mainThread_; }
+  // Delayed calls and timed routines; components use it through Invoke and StartRoutine.
+  Scheduler& scheduler() { return scheduler_; }
 
   // Systems run in ascending order, and in the order added within one order. Sources of
   // platform events (the window) take kEventSourceOrder, so whatever reads those events (the
@@ -66,22 +72,30 @@ class Engine {
   }
 
   // --- objects
-  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr) {
+    return lifecycle_.Create(std::move(name), parent);
+  }
   // A template for copy-creation: never active in the scene, ends with the scene.
-  GameObject& CreateTemplate(std::string name);
+  GameObject& CreateTemplate(std::string name) {
+    return lifecycle_.CreateTemplate(std::move(name));
+  }
   // A copy of `original` with its children and components, in the current scene.
-  GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+  GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr) {
+    return lifecycle_.Instantiate(original, parent);
+  }
   // Deferred to the end of the frame; outside a frame, to the end of the operation whose hook
   // asked for it, or at once.
-  void Destroy(GameObject& object);
-  // Builds objects with every hook held back, as a scene load does, then (when `activate`)
-  // runs their creation and enable hooks; starts follow at the next start pass. A failed build
-  // leaves nothing of what it made.
-  Status AddObjects(const std::function<Status(Engine&)>& build, bool activate = true);
+  void Destroy(GameObject& object) { lifecycle_.Destroy(object); }
   // Keeps a root object, still running, across scene loads.
-  void DontDestroyOnLoad(GameObject& object);
+  void DontDestroyOnLoad(GameObject& object) { lifecycle_.KeepAcrossLoads(object); }
+  // Builds objects into the current scene as a scene load does: hooks held back, then (when
+  // `activate`) creation and enable hooks of all of them, starts at the next start pass. A
+  // failed build leaves nothing of what it made.
+  Status AddObjects(const std::function<Status(Engine&)>& build, bool activate = true) {
+    return lifecycle_.Build([&] { return build(*this); }, activate);
+  }
 
-  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return lifecycle_.objects(); }
   // Resolves a path of names from a root, "Canvas/Panel/Button".
   GameObject* FindPath(std::string_view path) const;
 
@@ -89,7 +103,7 @@ class Engine {
   // order, or null.
   template <class T>
   T* FindFirstActive() const {
-    for (const auto& object : objects_) {
+    for (const auto& object : objects()) {
       if (!object->activeInHierarchy()) continue;
       if (T* found = object->GetComponent<T>()) return found;
     }
@@ -97,16 +111,20 @@ class Engine {
   }
 
   // --- scenes
-  const SceneList& scenes() const { return sceneList_; }
+  const SceneList& scenes() const { return loader_.scenes(); }
   // Replaces the current scene at the end of the frame, or at once outside a frame. An unknown
-  // name writes an error line and changes nothing.
-  void LoadScene(std::string_view name);
-  void LoadScene(size_t index);
-  std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name);
-  std::shared_ptr<SceneLoadOperation> LoadSceneAsync(size_t index);
-  const std::string& currentSceneName() const { return currentScene_; }
-  int currentSceneIndex() const { return currentSceneIndex_; }
-  bool building() const { return building_; }
+  // name writes an error line and changes nothing. A builder that fails leaves, after one error
+  // line, only the objects that survive loads.
+  void LoadScene(std::string_view name) { loader_.Load(name); }
+  void LoadScene(size_t index) { loader_.Load(index); }
+  std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name) {
+    return loader_.LoadAsync(name);
+  }
+  std::shared_ptr<SceneLoadOperation> LoadSceneAsync(size_t index) {
+    return loader_.LoadAsync(index);
+  }
+  const std::string& currentSceneName() const { return loader_.currentName(); }
+  int currentSceneIndex() const { return loader_.currentIndex(); }
 
   // --- application events
   void SendAppPause(bool paused);
@@ -116,97 +134,13 @@ class Engine {
   bool hasQuit() const { return hasQuit_; }
 
  private:
-  friend class Component;
-  friend class GameObject;
-
-  // Hooks run inside an operation (an activation, a load, a copy, a destruction). Destruction
-  // they ask for waits until the outermost operation is over, so no object goes away while it
-  // is being walked; outside a frame it then happens at once.
-  class Operation {
-   public:
-    explicit Operation(Engine& engine) : engine_(engine) { ++engine_.operationDepth_; }
-    ~Operation() {
-      if (--engine_.operationDepth_ == 0 && !engine_.inFrame_) engine_.DestroyPending();
-    }
-    Operation(const Operation&) = delete;
-    Operation& operator=(const Operation&) = delete;
-
-   private:
-    Engine& engine_;
-  };
-
-  struct DelayedCall {
-    Ref<Component> owner;
-    std::string name;
-    double due;
-    float rate;  // <= 0: once
-    std::function<void()> call;
-    unsigned long long order;
-  };
-  struct RunningRoutine {
-    unsigned long long id;
-    Ref<Component> owner;
-    Routine::Handle handle;
-    bool stopped = false;
-    bool running = false;
-  };
-
-  void QueueStart(Component& c) { pendingStart_.emplace_back(c); }
-  static void MarkDestroyed(GameObject& object);
-  std::vector<GameObject*> Roots() const;
-  // Every component of the objects active in the scene when the walk begins; objects made
-  // during it wait for the next walk.
-  template <class F>
-  void ForEachActiveComponent(F&& f) {
-    const size_t count = objects_.size();
-    for (size_t i = 0; i < count; ++i) {
-      GameObject& o = *objects_[i];
-      if (!o.activeInHierarchy()) continue;
-      for (size_t k = 0; k < o.components_.size(); ++k) f(*o.components_[k]);
-    }
-  }
-  void RunStartPass();
   void RunPhysicsSteps();
   void RunFrameHooks();
-  void RunDelayedCalls();
-  void RunRoutines();
-  void CleanupRoutines();
-  void DestroyPending();
-  void DestroyNow(std::vector<GameObject*> roots);
-  void ApplySceneLoad(size_t index);
   void FinishFrame();
   void Quit();
 
-  // Delayed calls and routines, reached through Component.
-  void AddDelayedCall(Component& owner, const std::string& name, float delay, float rate,
-                      std::function<void()> call);
-  void CancelDelayedCalls(const Component& owner, const std::string* name);
-  bool HasDelayedCall(const Component& owner, const std::string& name) const;
-  RoutineId AddRoutine(Component& owner, Routine routine);
-  void StopRoutine(const Component& owner, RoutineId id);
-  void StopRoutines(const Component& owner);
-  bool Resume(RunningRoutine& r);
-
-  // Runs a hook, turning an escaped exception into an error line so one faulty component
-  // cannot stop the frame.
-  template <class F>
-  void Guard(Component& c, const char* hook, F&& f) {
-    try {
-      f();
-    } catch (const std::exception& e) {
-      ReportHookFailure(c, hook, e);
-    }
-  }
-  static void ReportHookFailure(Component& c, const char* hook, const std::exception& e);
-
   static Engine* current_;
   Engine* previous_ = nullptr;
-
-  SceneList sceneList_;
-  std::string currentScene_;
-  int currentSceneIndex_ = -1;
-  std::optional<size_t> pendingLoad_;
-  std::shared_ptr<SceneLoadOperation> asyncLoad_;
 
   GameTime time_;
   float timeScale_ = 1;
@@ -216,17 +150,9 @@ class Engine {
   std::vector<std::pair<int, System*>> systems_;
   std::unordered_map<std::type_index, void*> services_;
 
-  std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<GameObject*> pendingDestroy_;
-  std::vector<Ref<Component>> pendingStart_;
-  std::vector<DelayedCall> delayedCalls_;
-  std::vector<RunningRoutine> routines_;
-  unsigned long long nextSerial_ = 1;
-  unsigned long long nextOrder_ = 1;
-  unsigned long long nextRoutineId_ = 1;
-  bool inFrame_ = false;
-  int operationDepth_ = 0;
-  bool building_ = false;
+  Scheduler scheduler_{time_, lifecycle_};
+  Lifecycle lifecycle_{*this, scheduler_};
+  SceneLoader loader_;
   bool quitRequested_ = false;
   bool hasQuit_ = false;
 };

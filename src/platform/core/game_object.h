@@ -12,12 +12,12 @@
 namespace engine {
 
 class Engine;
+class Lifecycle;
 
 // A node of the scene tree. Owned by the Engine; reach it through Ref<GameObject> when it may
-// be destroyed while you hold it.
+// be destroyed while you hold it. Every change of its life goes through the Lifecycle.
 class GameObject : public Tracked {
  public:
-  GameObject(Engine& engine, std::string name, unsigned long long serial);
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject() override;
@@ -88,16 +88,13 @@ class GameObject : public Tracked {
   unsigned long long serial() const { return serial_; }
 
  private:
-  friend class Engine;
-  friend class Component;
+  friend class Lifecycle;
+  GameObject(Lifecycle& lifecycle, std::string name, unsigned long long serial);
   void Attach(std::unique_ptr<Component> component);
-  // Brings every component of this subtree in line with whether it is active in the scene.
-  void Propagate(bool active);
-  void RunActivation(Component& c);
-  void RunDeactivation(Component& c);
   // Recomputes the cached activity of this subtree after a change of flags or parent.
   void RefreshActivity();
 
+  Lifecycle* lifecycle_;
   Engine* engine_;
   std::string name_;
   std::string tag_ = "Untagged";

@@ -2,6 +2,9 @@
 
 namespace engine {
 
+// Tolerance on comparisons of accumulated game time.
+inline constexpr double kTimeEpsilon = 1e-7;
+
 // The clocks of the frame loop, in seconds.
 struct GameTime {
   double time = 0;          // scaled game time

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class Engine;
+struct GameTime;
 
 // What a timed routine is waiting for.
 struct RoutineWait {
@@ -22,12 +22,12 @@ struct WaitSeconds {
 // Waits until the next frame.
 struct NextFrame {};
 
-// A timed routine: a coroutine driven by the engine's frame loop. Write one as a member
+// A timed routine: a coroutine driven by the engine's scheduler. Write one as a member
 // function returning Routine and start it with Component::StartRoutine.
 class Routine {
  public:
   struct promise_type {
-    Engine* engine = nullptr;
+    const GameTime* time = nullptr;  // the clock its waits are measured on
     RoutineWait wait;
     std::exception_ptr error;
 

@@ -12,7 +12,8 @@ namespace engine {
 
 class Engine;
 
-// The ordered list of scenes the game can load; each is built in code by its builder.
+// The ordered list of scenes the game can load; each is built in code by its builder. A
+// builder that fails (returns an error or throws) leaves no object of its scene behind.
 class SceneList {
  public:
   using Builder = std::function<Status(Engine&)>;
@@ -48,7 +49,7 @@ class SceneLoadOperation {
   size_t sceneIndex() const { return sceneIndex_; }
 
  private:
-  friend class Engine;
+  friend class SceneLoader;
   size_t sceneIndex_;
   bool done_ = false;
   float progress_ = 0;

@@ -18,7 +18,6 @@ class Builder {
       : engine_(engine), reader_(registry, assets, materials), registry_(registry) {}
 
   SceneReader& reader() { return reader_; }
-  std::vector<GameObject*>& roots() { return roots_; }
 
   void Build(const SceneNode& node, GameObject* parent, const std::string& parentPath) {
     const Json& spec = node.spec;
@@ -31,7 +30,6 @@ class Builder {
     if (prefab && parent) reader_.Report("prefab: only a root object can be a prefab");
     GameObject& object =
         prefab && !parent ? engine_.CreateTemplate(name) : engine_.CreateObject(name, parent);
-    if (!parent) roots_.push_back(&object);
     reader_.AddObject(path, object);
     Setup(object, spec, node.file, path);
     for (const SceneNode& child : node.children) Build(child, &object, path);
@@ -112,7 +110,6 @@ class Builder {
   Engine& engine_;
   SceneReader reader_;
   const ComponentRegistry& registry_;
-  std::vector<GameObject*> roots_;
 };
 
 }  // namespace
@@ -143,7 +140,6 @@ Status BuildScene(Engine& engine, const SceneDocument& document, const Component
   builder.reader().Finish();
   for (const std::string& e : builder.reader().errors()) found.push_back(e);
   if (found.empty()) return {};
-  for (GameObject* root : builder.roots()) engine.Destroy(*root);
   if (errors) errors->insert(errors->end(), found.begin(), found.end());
   return Fail(found.front());
 }

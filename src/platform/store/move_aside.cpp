@@ -30,8 +30,7 @@ std::filesystem::path WithSuffix(const std::filesystem::path& p, const std::stri
 
 }  // namespace
 
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
-                                               std::string& error) {
+Result<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
   // Two failures within one second must not overwrite the first one's evidence.
   std::string base = ".corrupt-" + UtcStamp();
   std::filesystem::path target = WithSuffix(file, base);
@@ -39,10 +38,7 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
 
   std::error_code ec;
   std::filesystem::rename(file, target, ec);
-  if (ec) {
-    error = ec.message();
-    return std::nullopt;
-  }
+  if (ec) return Fail(ec.message());
   // The log and shared-memory files belong to the moved file: left behind, they would be
   // replayed into the fresh one.
   for (const char* companion : {"-wal", "-shm"}) {

@@ -36,11 +36,10 @@ std::unique_ptr<PrefsFile> DoWithout(const std::filesystem::path& file, const st
 // The file was there but is no preference file we can use: keep it for a post-mortem and
 // start over, so one bad file never costs more than the data it already lost.
 std::unique_ptr<PrefsFile> Replace(const std::filesystem::path& file, const std::string& reason) {
-  std::string moveError;
-  std::optional<std::filesystem::path> moved = MoveAside(file, moveError);
+  const Result<std::filesystem::path> moved = MoveAside(file);
   if (!moved) {
     Log::Error("Preference store " + file.string() + " is unusable (" + reason +
-               ") and cannot be moved aside (" + moveError +
+               ") and cannot be moved aside (" + moved.error() +
                "); keeping preferences in memory only");
     return nullptr;
   }

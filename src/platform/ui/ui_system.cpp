@@ -38,31 +38,17 @@ bool UiSystem::CanPress(const GameObject& object) const {
   return hit.control && &hit.control->gameObject() == &object && hit.control->IsInteractable();
 }
 
-std::optional<glm::vec2> UiSystem::PressPoint(std::string_view path, std::string& whyNot) const {
+Result<glm::vec2> UiSystem::PressPoint(std::string_view path) const {
   const GameObject* object = engine_.FindPath(path);
-  if (!object) {
-    whyNot = "no object at that path";
-    return std::nullopt;
-  }
+  if (!object) return Fail("no object at that path");
   auto centre = ScreenCenter(*object);
-  if (!centre) {
-    whyNot = object->activeInHierarchy() ? "not on a canvas" : "hidden";
-    return std::nullopt;
-  }
-  if (!object->GetComponent<Pressable>()) {
-    whyNot = "not a button or slider";
-    return std::nullopt;
-  }
+  if (!centre) return Fail(object->activeInHierarchy() ? "not on a canvas" : "hidden");
+  if (!object->GetComponent<Pressable>()) return Fail("not a button or slider");
   const UiHit hit = Hit(*centre);
-  if (!hit.control || &hit.control->gameObject() != object) {
-    whyNot = "covered by " + (hit.target ? hit.target->Path() : std::string("nothing"));
-    return std::nullopt;
-  }
-  if (!hit.control->IsInteractable()) {
-    whyNot = "not interactable";
-    return std::nullopt;
-  }
-  return centre;
+  if (!hit.control || &hit.control->gameObject() != object)
+    return Fail("covered by " + (hit.target ? hit.target->Path() : std::string("nothing")));
+  if (!hit.control->IsInteractable()) return Fail("not interactable");
+  return *centre;
 }
 
 void UiSystem::BeginFrame() {

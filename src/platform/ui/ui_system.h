@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/result.h"
 #include "platform/core/system.h"
 #include "platform/core/tracked.h"
 #include "platform/render/overlay.h"
@@ -35,9 +36,9 @@ class UiSystem : public System, public Overlay {
   // A tap at the object's centre would reach the object's own button or slider, and that
   // control is interactable.
   bool CanPress(const GameObject& object) const;
-  // Where to tap to press the object at `path` (see Engine::FindPath), or nothing with the
-  // reason in `whyNot`. Fits PointerScript::PressResolver.
-  std::optional<glm::vec2> PressPoint(std::string_view path, std::string& whyNot) const;
+  // Where to tap to press the object at `path` (see Engine::FindPath), or why it cannot be
+  // pressed. Fits PointerScript::PressResolver.
+  Result<glm::vec2> PressPoint(std::string_view path) const;
 
   // The pointer went down on the UI and was not released before this frame: the game world
   // leaves such a press alone.
