@@ -8,11 +8,12 @@ namespace app {
 
 std::optional<engine::SceneCatalog> LoadCheckedScenes(std::ostream& errors) {
   std::vector<std::string> faults;
-  auto catalog = engine::SceneCatalog::Load(engine::ScenesDir(), &faults);
-  if (catalog) faults = catalog->Check(scenes::MakeComponentRegistry());
+  engine::SceneCatalog catalog = engine::SceneCatalog::ReadAll(engine::ScenesDir(), faults);
+  for (std::string& f : catalog.Check(scenes::MakeComponentRegistry()))
+    faults.push_back(std::move(f));
   for (const std::string& f : faults) errors << "rimshot: " << f << "\n";
-  if (!catalog || !faults.empty()) return std::nullopt;
-  return std::move(*catalog);
+  if (!faults.empty()) return std::nullopt;
+  return catalog;
 }
 
 int RunCheckCommand() {

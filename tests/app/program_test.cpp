@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -132,4 +133,37 @@ TEST_F(Program, AScriptPressesTheDemosPlayButtonIntoTheGame) {
   const Result r = Rimshot({"--headless", "--script", script, "--data-dir", Dir()});
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_EQ(r.Count("I Level_started_Mode__Lvl_0"), 1u) << r.out;
+}
+
+// A broken scene file is a broken install: `check` lists every fault, and the game refuses to
+// start, before it touches the store.
+TEST_F(Program, BrokenSceneFilesAreListedByCheckAndStopTheGameBeforeItStarts) {
+  const Result good = Rimshot({"check"});
+  EXPECT_EQ(good.exitCode, 0) << good.out;
+  EXPECT_NE(good.out.find("6 scenes"), std::string::npos) << good.out;
+
+  const std::filesystem::path assets = dir / "assets";
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy(std::filesystem::path(RIMSHOT_SOURCE_DIR) / "assets", assets,
+                        std::filesystem::copy_options::recursive);
+  std::ofstream(assets / "scenes" / "Demo.json") << "{\"objects\": [{\"name\": \"A\",}]}";
+  std::ofstream(assets / "scenes" / "GamePlay3.json")
+      << R"({"objects": [{"name": "Sky", "components": {"Camera": {"fieldOfView": "wide"}}}]})";
+  setenv("RIMSHOT_ASSETS", assets.c_str(), 1);
+  const Result check = Rimshot({"--check"});
+  const Result run = Rimshot({"--headless", "--max-seconds", "1", "--data-dir", Dir() + "/data"});
+  unsetenv("RIMSHOT_ASSETS");
+
+  EXPECT_EQ(check.exitCode, 2) << check.out;
+  EXPECT_EQ(check.Count("rimshot: "), 2u) << check.out;
+  EXPECT_NE(check.out.find("rimshot: Demo.json: malformed JSON: parse error at line 1"),
+            std::string::npos)
+      << check.out;
+  EXPECT_NE(check.out.find("rimshot: GamePlay3.json: Sky: Camera.fieldOfView: expected a number"),
+            std::string::npos)
+      << check.out;
+  EXPECT_EQ(run.exitCode, 2) << run.out;
+  EXPECT_NE(run.out.find("Demo.json: malformed JSON"), std::string::npos) << run.out;
+  EXPECT_EQ(run.Count("I Demo started"), 0u);
+  EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "nothing was stored";
 }

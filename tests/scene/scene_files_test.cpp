@@ -313,13 +313,17 @@ TEST_F(SceneFiles, TheCatalogChecksEverySceneWithoutRunningAHook) {
 
   Write("scenes.json", R"({"scenes": ["Good", "Missing", "Good"]})");
   std::vector<std::string> errors;
-  EXPECT_FALSE(engine::SceneCatalog::Load(dir, &errors));
+  EXPECT_TRUE(engine::SceneCatalog::ReadAll(dir, errors).scenes().empty());
   EXPECT_EQ(errors, (std::vector<std::string>{"scenes.json: scene Good is listed twice"}));
-  Write("scenes.json", R"({"scenes": ["Good", "Missing"]})");
+  // A file that cannot be read is one fault; the others are still read, so they can be checked.
+  Write("scenes.json", R"({"scenes": ["Good", "Missing", "Bad"]})");
   errors.clear();
-  EXPECT_FALSE(engine::SceneCatalog::Load(dir, &errors));
+  const engine::SceneCatalog some = engine::SceneCatalog::ReadAll(dir, errors);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("Missing.json: cannot be read"), std::string::npos) << errors[0];
+  EXPECT_EQ(some.scenes().size(), 2u);
+  EXPECT_EQ(some.Check(registry).size(), 1u);
+  EXPECT_FALSE(engine::SceneCatalog::Load(dir));
 }
 
 }  // namespace

@@ -46,26 +46,30 @@ Result<std::vector<std::string>> ReadList(const std::filesystem::path& dir) {
 
 }  // namespace
 
-Result<SceneCatalog> SceneCatalog::Load(const std::filesystem::path& dir,
-                                        std::vector<std::string>* errors) {
-  auto names = ReadList(dir);
-  if (!names) {
-    if (errors) errors->push_back(names.error());
-    return Fail(names.error());
-  }
+SceneCatalog SceneCatalog::ReadAll(const std::filesystem::path& dir,
+                                   std::vector<std::string>& errors) {
   SceneCatalog catalog;
   catalog.dir_ = dir;
-  std::string first;
+  auto names = ReadList(dir);
+  if (!names) {
+    errors.push_back(names.error());
+    return catalog;
+  }
   for (const std::string& name : *names) {
     auto document = SceneDocument::Load(dir, name + ".json");
-    if (!document) {
-      if (errors) errors->push_back(document.error());
-      if (first.empty()) first = document.error();
-      continue;
+    if (document) {
+      catalog.scenes_.push_back({name, std::move(*document)});
+    } else {
+      errors.push_back(document.error());
     }
-    catalog.scenes_.push_back({name, std::move(*document)});
   }
-  if (!first.empty()) return Fail(first);
+  return catalog;
+}
+
+Result<SceneCatalog> SceneCatalog::Load(const std::filesystem::path& dir) {
+  std::vector<std::string> errors;
+  SceneCatalog catalog = ReadAll(dir, errors);
+  if (!errors.empty()) return Fail(errors.front());
   return catalog;
 }
 

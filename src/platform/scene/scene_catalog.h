@@ -23,9 +23,11 @@ class SceneCatalog {
   };
 
   // Reads the list and every scene file; a file that cannot be read or parsed is an error
-  // naming it. `errors` receives every such fault, not only the first.
-  static Result<SceneCatalog> Load(const std::filesystem::path& dir,
-                                   std::vector<std::string>* errors = nullptr);
+  // naming it.
+  static Result<SceneCatalog> Load(const std::filesystem::path& dir);
+  // The same, going on past a bad file: the catalog holds the scenes that could be read, and
+  // `errors` gets one line for each that could not.
+  static SceneCatalog ReadAll(const std::filesystem::path& dir, std::vector<std::string>& errors);
 
   // Builds every scene without running a hook or making an asset, and returns every fault
   // found (file, object path and field each), so a broken file shows before anyone plays.
