@@ -4,11 +4,11 @@
 #include <iostream>
 #include <sstream>
 
-#include "gameplay/autoplayer.h"
 #include "platform/audio/open_audio_device.h"
 #include "platform/core/frame_timer.h"
 #include "platform/core/log.h"
 #include "scenes/scene_list.h"
+#include "tools/autoplayer.h"
 
 namespace app {
 

@@ -1,12 +1,12 @@
 // Headless autoplay of mode 1: how many seconds of game time a wall-clock second simulates.
 #include <benchmark/benchmark.h>
 
-#include "gameplay/autoplayer.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/store/preference_store.h"
 #include "platform/store/prefs.h"
 #include "scenes/game_runtime.h"
+#include "tools/autoplayer.h"
 
 namespace {
 

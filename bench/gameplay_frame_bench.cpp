@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "gameplay/autoplayer.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/core/log.h"
@@ -15,6 +14,7 @@
 #include "platform/store/preference_store.h"
 #include "platform/store/prefs.h"
 #include "scenes/game_runtime.h"
+#include "tools/autoplayer.h"
 #include "window_bench.h"
 
 namespace {

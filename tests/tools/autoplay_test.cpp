@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "gameplay/autoplayer.h"
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/hoop_motion.h"
-#include "gameplay/shot_planner.h"
 #include "platform/render/camera.h"
 #include "scriptable/level_table.h"
 #include "shooting/goal_area.h"
 #include "shooting/goal_hoop.h"
 #include "shooting/shooter.h"
 #include "support/game_world.h"
+#include "tools/autoplayer.h"
+#include "tools/shot_planner.h"
 
 using engine::Prefs;
 

@@ -1,10 +1,9 @@
-#include "gameplay/autoplayer.h"
+#include "tools/autoplayer.h"
 
 #include <algorithm>
 
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/hoop_motion.h"
-#include "gameplay/shot_planner.h"
 #include "platform/automation/pointer_script.h"
 #include "platform/core/log.h"
 #include "platform/device/screen.h"
@@ -14,6 +13,7 @@
 #include "shooting/goal_hoop.h"
 #include "shooting/shooter.h"
 #include "shooting/shot_ball.h"
+#include "tools/shot_planner.h"
 
 namespace {
 
