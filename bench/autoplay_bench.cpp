@@ -1,6 +1,7 @@
 // Headless autoplay of mode 1: how many seconds of game time a wall-clock second simulates.
 #include <benchmark/benchmark.h>
 
+#include "global/pref_keys.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/store/preference_store.h"
@@ -18,7 +19,7 @@ void BM_AutoplayModeOne(benchmark::State& state) {
   for (auto _ : state) {
     auto store = engine::PreferenceStore::InMemory();
     engine::Prefs::Binding binding(*store);
-    engine::Prefs::SetInt("lastselectedMode", 1);
+    engine::Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
     scenes::GameRuntime game(std::make_unique<engine::SilentAudioDevice>(), clips);
     game.engine.CreateObject("Autoplayer").AddComponent<Autoplayer>();
     game.engine.LoadScene("GamePlay2");

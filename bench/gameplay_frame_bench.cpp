@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "global/pref_keys.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/core/log.h"
@@ -29,7 +30,7 @@ struct Game {
 
   Game() {
     window.renderer().AddOverlay(runtime.ui);
-    engine::Prefs::SetInt("lastselectedMode", 1);
+    engine::Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
     runtime.engine.CreateObject("Autoplayer").AddComponent<Autoplayer>();
     runtime.engine.LoadScene("GamePlay2");
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gameplay/rotate_always.h"
+#include "global/pref_keys.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip_library.h"
 #include "platform/core/log.h"
@@ -76,8 +77,8 @@ void BuildDemo(engine::Engine& engine) {
                  [&engine, ref = engine::Ref<engine::AudioSource>(sound), whistle] {
                    if (ref) ref->PlayOneShot(whistle);
                    // Until the menus exist, PLAY goes straight to the main mode's first open level.
-                   if (!engine::Prefs::HasKey("lastselectedMode"))
-                     engine::Prefs::SetInt("lastselectedMode", 1);
+                   if (!engine::Prefs::HasKey(PrefKeys::kLastSelectedMode))
+                     engine::Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
                    engine.LoadScene("GamePlay2");
                  });
   engine::Text& count = ui::MakeText(canvas, "Spins", "Tap SPIN to spin faster",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "global/pref_keys.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/particle_system.h"
@@ -71,7 +72,7 @@ TEST_F(Goals, OnlyLauncherBallsCountAndOnlyModeOneReportsThem) {
                {3, true, 1, "0/0", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " marked " << c.marked);
-    Prefs::SetInt("lastselectedMode", c.mode);
+    Prefs::SetInt(PrefKeys::kLastSelectedMode, c.mode);
     area->score(0);
     area->psStar->Stop();
     hud->textgoal->text = "0/0";
@@ -88,7 +89,7 @@ TEST_F(Goals, OnlyLauncherBallsCountAndOnlyModeOneReportsThem) {
 }
 
 TEST_F(Goals, ABallDroppedThroughARealHoopCountsOnceAndAgainWhenItComesBack) {
-  Prefs::SetInt("lastselectedMode", 1);
+  Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
   LevelRow row;
   row.rim = {0, 3, 6};
   scenes::GameplayLook look;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "global/pref_keys.h"
 #include "platform/core/log.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
@@ -33,7 +34,7 @@ struct Launcher : ::testing::Test {
   engine::Log::Capture log;
 
   void SetUp() override {
-    Prefs::SetInt("lastselectedMode", 1);
+    Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
     scenes::SceneKit kit(world.engine);
     kit.Block("Floor", nullptr, scenes::SceneKit::Plain(glm::vec3(0.5f)), {0, -0.5f, 0},
               {40, 1, 40});
@@ -155,7 +156,7 @@ TEST_F(Launcher, AReleaseAfterTheBallWentAwayLaunchesNothing) {
 }
 
 TEST_F(Launcher, ShotsAreNotCountedOutsideModeOne) {
-  Prefs::SetInt("lastselectedMode", 0);
+  Prefs::SetInt(PrefKeys::kLastSelectedMode, 0);
   ASSERT_TRUE(WaitForReady());
   const glm::vec2 ball = BallOnScreen();
   Down(ball);

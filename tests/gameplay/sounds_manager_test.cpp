@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/gameplay_controller.h"
+#include "global/pref_keys.h"
 #include "platform/core/log.h"
 #include "scenes/sounds_builder.h"
 #include "support/game_world.h"
@@ -98,7 +99,7 @@ TEST_F(Sounds, PauseKeepsTheMusicWhereItStood) {
 
 TEST_F(Sounds, ALevelStartLowersAndSavesTheMusicAndStartsAGameTrackWithTheWhistle) {
   SoundsManager& sounds = Start();
-  engine::Prefs::SetInt("lastselectedMode", 1);
+  engine::Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
   world.engine.CreateObject("GameplayController").AddComponent<GameplayController>();
   world.Frames(1);
   EXPECT_EQ(MusicVolume(), 0.25f);

@@ -2,6 +2,7 @@
 
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/hoop_motion.h"
+#include "global/pref_keys.h"
 #include "platform/render/camera.h"
 #include "scriptable/level_table.h"
 #include "shooting/goal_area.h"
@@ -23,8 +24,8 @@ struct Outcome {
 // Plays `shots` shots of one level of GamePlay2 (mode 1) with the autoplayer.
 Outcome PlayLevel(int level, int shots, float releaseError = 0) {
   GameWorld world;
-  Prefs::SetInt("lastselectedMode", 1);
-  Prefs::SetInt("lastselectedLevel", level);
+  Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
+  Prefs::SetInt(PrefKeys::kLastSelectedLevel, level);
   world.engine.LoadScene("GamePlay2");
   auto& bot = world.engine.CreateObject("Autoplayer").AddComponent<Autoplayer>();
   bot.releaseErrorPixels = releaseError;
@@ -60,10 +61,10 @@ TEST(Autoplay, AMisAimedSwipeMisses) {
 TEST(LevelDesign, EveryLevelCanBeWon) {
   GameWorld world;
   for (int mode = 0; mode < 5; ++mode) {
-    Prefs::SetInt("lastselectedMode", mode);
+    Prefs::SetInt(PrefKeys::kLastSelectedMode, mode);
     for (int level = 0; level < 50; ++level) {
       SCOPED_TRACE(testing::Message() << "mode " << mode << " level " << level);
-      Prefs::SetInt("lastselectedLevel", level);
+      Prefs::SetInt(PrefKeys::kLastSelectedLevel, level);
       world.engine.LoadScene("GamePlay" + std::to_string(mode + 1));
       world.Frames(1);
       Shooter* shooter = world.engine.FindFirstActive<Shooter>();
@@ -95,7 +96,7 @@ TEST(GameFeel, LevelZeroScoresWithAnyFlickFromAFifthToAThirdOfASecond) {
   for (int frames = 13; frames <= 20; ++frames) {
     SCOPED_TRACE(testing::Message() << (frames - 1) / 60.0 << " s");
     GameWorld world;
-    Prefs::SetInt("lastselectedMode", 1);
+    Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
     world.engine.LoadScene("GamePlay2");
     world.Frames(1);
     Shooter* shooter = world.engine.FindFirstActive<Shooter>();
