@@ -30,7 +30,7 @@ void BuildTheme(SceneKit& kit, engine::GameObject& theme, const ThemeLook& t) {
     SceneKit::NoShadow(kit.Solid("Banner", &theme, kit.Mesh(MeshKind::Box), accent,
                                  {side * 12.4f, 7.5f, 9.0f}, {0.1f, 2.2f, 6.0f}));
   }
-  // Padding along the back wall, in the theme's accent colour.
+  // Padding along the back wall, in the theme's accent color.
   SceneKit::NoShadow(kit.Solid("Padding", &theme, kit.Mesh(MeshKind::Box), accent, {0, 0.6f, 16.4f},
                                {24.0f, 1.2f, 0.3f}));
 }
@@ -56,10 +56,10 @@ void BuildCourt(SceneKit& kit, const GameplayLook& look) {
   floor->mainTexture = kit.art().Court(look.mode, look.court);
   floor->specular = 0.35f;
   floor->shininess = 48;
-  const float centreZ = kBaselineZ - (engine::CourtLayout::spanZ - engine::CourtLayout::margin) +
+  const float centerZ = kBaselineZ - (engine::CourtLayout::spanZ - engine::CourtLayout::margin) +
                         engine::CourtLayout::spanZ / 2;
   SceneKit::NoShadow(kit.Solid("Court", nullptr, kit.Mesh(MeshKind::Plane), floor,
-                               {0, 0.005f, centreZ},
+                               {0, 0.005f, centerZ},
                                {engine::CourtLayout::spanX, 1, engine::CourtLayout::spanZ}));
 
   engine::GameObject& themes = engine.CreateObject("Themes");

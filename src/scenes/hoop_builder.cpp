@@ -30,7 +30,7 @@ engine::GameObject& BuildHoop(SceneKit& kit, engine::GameObject& parent, const L
   hoop.transform().localRotation = glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0));
   hoop.transform().localScale = glm::vec3(kHoopScale);
   hoop.transform().localPosition = glm::vec3(0.0f);
-  const glm::vec3 ringNow = hoop.transform().TransformPoint(GoalHoop::RingCentre());
+  const glm::vec3 ringNow = hoop.transform().TransformPoint(GoalHoop::RingCenter());
   hoop.transform().localPosition = row.rim - ringNow;
   hoop.AddComponent<GoalHoop>();
   auto& motion = hoop.AddComponent<HoopMotion>();
@@ -38,7 +38,7 @@ engine::GameObject& BuildHoop(SceneKit& kit, engine::GameObject& parent, const L
   motion.amplitude = row.amplitude;
   motion.period = row.period;
 
-  const glm::vec3 ring = GoalHoop::RingCentre();
+  const glm::vec3 ring = GoalHoop::RingCenter();
   // Board: 1.8 x 1.05 in the court, the rim 0.15 above its lower edge; it stops balls.
   const glm::vec3 boardSize(1.8f / kHoopScale, 1.05f / kHoopScale, 0.05f / kHoopScale);
   engine::GameObject& board = kit.Block(

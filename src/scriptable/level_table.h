@@ -18,7 +18,7 @@ struct LevelRow {
   int shots = 1;
   bool timed = false;
   float seconds = 0;
-  glm::vec3 rim{0.0f};  // where the rim's centre rests, in court coordinates
+  glm::vec3 rim{0.0f};  // where the rim's center rests, in court coordinates
   HoopMotionKind motion = HoopMotionKind::None;
   float amplitude = 0;
   float period = 0;

@@ -17,17 +17,17 @@
 
 namespace {
 
-// The rim of the level being played: its hoop's ring centre, moving with the hoop.
+// The rim of the level being played: its hoop's ring center, moving with the hoop.
 std::function<glm::vec3(double)> RimOf(engine::Engine& engine) {
   GoalHoop* hoop = engine.FindFirstActive<GoalHoop>();
   if (!hoop) return {};
-  const glm::vec3 centre = hoop->transform().TransformPoint(GoalHoop::RingCentre());
+  const glm::vec3 center = hoop->transform().TransformPoint(GoalHoop::RingCenter());
   const HoopMotion* motion = hoop->gameObject().GetComponent<HoopMotion>();
-  if (!motion) return [centre](double) { return centre; };
+  if (!motion) return [center](double) { return center; };
   engine::Ref<const HoopMotion> ref(motion);
   const double now = engine.time().fixedTime;
   return
-      [centre, ref, now](double ahead) { return ref ? ref->Predict(centre, now + ahead) : centre; };
+      [center, ref, now](double ahead) { return ref ? ref->Predict(center, now + ahead) : center; };
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(GoalHoopRim, IsTwelveSpheresInARingStartingAtZeroDegrees) {
   for (const auto* s : spheres) {
     EXPECT_FLOAT_EQ(s->radius, 0.042f);
     EXPECT_FALSE(s->isTrigger);
-    EXPECT_NEAR(glm::distance(s->center, GoalHoop::RingCentre()), 1.046f, 1e-4f);
+    EXPECT_NEAR(glm::distance(s->center, GoalHoop::RingCenter()), 1.046f, 1e-4f);
   }
 }
 
@@ -99,20 +99,20 @@ TEST_F(Goals, ABallDroppedThroughARealHoopCountsOnceAndAgainWhenItComesBack) {
   world.Frames(2);
   auto* goal = hoop.GetComponentInChildren<GoalArea>();
   ASSERT_NE(goal, nullptr);
-  const glm::vec3 centre = hoop.transform().TransformPoint(GoalHoop::RingCentre());
-  EXPECT_LT(glm::distance(centre, row.rim), 1e-4f);
+  const glm::vec3 center = hoop.transform().TransformPoint(GoalHoop::RingCenter());
+  EXPECT_LT(glm::distance(center, row.rim), 1e-4f);
 
   engine::GameObject& ball = world.engine.CreateObject("Ball");
   ball.AddComponent<ShotBall>();
   ball.transform().localScale = glm::vec3(0.34f);
-  ball.transform().localPosition = centre + glm::vec3(0, 1.0f, 0);
+  ball.transform().localPosition = center + glm::vec3(0, 1.0f, 0);
   ball.AddComponent<engine::SphereCollider>();
   auto& body = ball.AddComponent<engine::Rigidbody>();
   world.Run(1.0);
   EXPECT_EQ(goal->score(), 1);
   EXPECT_EQ(hud->textgoal->text, "1/5");
   // Thrown back up through the ring, it drops in again.
-  ball.transform().SetPosition(centre + glm::vec3(0, 1.0f, 0));
+  ball.transform().SetPosition(center + glm::vec3(0, 1.0f, 0));
   body.SetVelocity(glm::vec3(0.0f));
   world.Run(1.0);
   EXPECT_EQ(goal->score(), 2);

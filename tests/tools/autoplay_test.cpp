@@ -70,7 +70,7 @@ TEST(LevelDesign, EveryLevelCanBeWon) {
       Shooter* shooter = world.engine.FindFirstActive<Shooter>();
       GoalHoop* hoop = world.engine.FindFirstActive<GoalHoop>();
       ASSERT_TRUE(shooter && hoop);
-      const glm::vec3 rim = hoop->transform().TransformPoint(GoalHoop::RingCentre());
+      const glm::vec3 rim = hoop->transform().TransformPoint(GoalHoop::RingCenter());
       const HoopMotion* motion = hoop->gameObject().GetComponent<HoopMotion>();
       // A moving hoop may be out of reach at times: the level needs a chance within one sway.
       bool winnable = false;
@@ -102,7 +102,7 @@ TEST(GameFeel, LevelZeroScoresWithAnyFlickFromAFifthToAThirdOfASecond) {
     Shooter* shooter = world.engine.FindFirstActive<Shooter>();
     GoalHoop* hoop = world.engine.FindFirstActive<GoalHoop>();
     ASSERT_TRUE(shooter && hoop);
-    const glm::vec3 rim = hoop->transform().TransformPoint(GoalHoop::RingCentre());
+    const glm::vec3 rim = hoop->transform().TransformPoint(GoalHoop::RingCenter());
     const engine::Camera& camera = *shooter->cameraForShooter;
     ShotWorld shot;
     shot.rimAt = [&](double) { return rim; };

@@ -32,9 +32,9 @@ std::optional<glm::vec2> UiSystem::ScreenCenter(const GameObject& object) const 
 }
 
 bool UiSystem::CanPress(const GameObject& object) const {
-  auto centre = ScreenCenter(object);
-  if (!centre) return false;
-  const UiHit hit = Hit(*centre);
+  auto center = ScreenCenter(object);
+  if (!center) return false;
+  const UiHit hit = Hit(*center);
   return hit.control && &hit.control->gameObject() == &object && hit.control->IsInteractable();
 }
 
@@ -44,8 +44,8 @@ std::optional<glm::vec2> UiSystem::PressPoint(std::string_view path, std::string
     whyNot = "no object at that path";
     return std::nullopt;
   }
-  auto centre = ScreenCenter(*object);
-  if (!centre) {
+  auto center = ScreenCenter(*object);
+  if (!center) {
     whyNot = object->activeInHierarchy() ? "not on a canvas" : "hidden";
     return std::nullopt;
   }
@@ -53,7 +53,7 @@ std::optional<glm::vec2> UiSystem::PressPoint(std::string_view path, std::string
     whyNot = "not a button or slider";
     return std::nullopt;
   }
-  const UiHit hit = Hit(*centre);
+  const UiHit hit = Hit(*center);
   if (!hit.control || &hit.control->gameObject() != object) {
     whyNot = "covered by " + (hit.target ? hit.target->Path() : std::string("nothing"));
     return std::nullopt;
@@ -62,7 +62,7 @@ std::optional<glm::vec2> UiSystem::PressPoint(std::string_view path, std::string
     whyNot = "not interactable";
     return std::nullopt;
   }
-  return centre;
+  return center;
 }
 
 void UiSystem::BeginFrame() {
