@@ -1,14 +1,13 @@
 #include "app/game_app.h"
 
-#include <SDL.h>
-
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
-#include "gameplay/autoplayer.h"
 #include "platform/audio/open_audio_device.h"
+#include "platform/core/frame_timer.h"
 #include "platform/core/log.h"
+#include "tools/autoplayer.h"
 
 namespace app {
 
@@ -105,14 +104,9 @@ int GameApp::Run() {
     runtime_.engine.LoadScene(options_.scene);
   }
   auto shots = options_.screenshots;
-  uint64_t last = SDL_GetPerformanceCounter();
+  engine::FrameTimer timer;
   while (!Finished()) {
-    float dt = kHeadlessFrame;
-    if (window_) {
-      const uint64_t now = SDL_GetPerformanceCounter();
-      dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
-      last = now;
-    }
+    const float dt = window_ ? timer.Lap() : kHeadlessFrame;
     // Screenshots due by the end of this frame are queued during it and taken once it is drawn.
     const double frameEnd = runtime_.engine.time().unscaledTime + dt;
     for (auto it = shots.begin(); it != shots.end();) {

@@ -3,12 +3,14 @@
 
 #include <stdexcept>
 
-#include "gameplay/autoplayer.h"
+#include "global/pref_keys.h"
+#include "tools/autoplayer.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/store/preference_store.h"
 #include "platform/store/prefs.h"
 #include "scenes/game_runtime.h"
+#include "tools/autoplayer.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ void BM_AutoplayModeOne(benchmark::State& state) {
   for (auto _ : state) {
     auto store = engine::PreferenceStore::InMemory();
     engine::Prefs::Binding binding(*store);
-    engine::Prefs::SetInt("lastselectedMode", 1);
+    engine::Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
     scenes::GameRuntime game(std::make_unique<engine::SilentAudioDevice>(), clips, *scenes);
     game.engine.CreateObject("Autoplayer").AddComponent<Autoplayer>();
     game.engine.LoadScene("GamePlay2");

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "gameplay/autoplayer.h"
+#include "global/pref_keys.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/core/log.h"
@@ -16,6 +16,7 @@
 #include "platform/store/preference_store.h"
 #include "platform/store/prefs.h"
 #include "scenes/game_runtime.h"
+#include "tools/autoplayer.h"
 #include "window_bench.h"
 
 namespace {
@@ -37,7 +38,7 @@ struct Game {
 
   Game() {
     window.renderer().AddOverlay(runtime.ui);
-    engine::Prefs::SetInt("lastselectedMode", 1);
+    engine::Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
     runtime.engine.CreateObject("Autoplayer").AddComponent<Autoplayer>();
     runtime.engine.LoadScene("GamePlay2");
   }

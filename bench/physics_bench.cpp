@@ -31,19 +31,19 @@ constexpr float kBallBounce = 0.6f;
 constexpr float kFriction = 0.6f;
 constexpr float kAngularDrag = 0.05f;
 constexpr float kRimRadius = 0.042f;
-constexpr glm::vec3 kRingCentre{0.088f, 2.874f, 1.109f};
+constexpr glm::vec3 kRingCenter{0.088f, 2.874f, 1.109f};
 
 struct Block {
-  glm::vec3 centre;
+  glm::vec3 center;
   glm::vec3 size;
 };
 constexpr Block kFloor{{0, -0.5f, -2}, {12, 1, 20}};
 constexpr Block kBackboard{{0.088f, 3.4f, 2.3f}, {2.4f, 1.6f, 0.05f}};
 constexpr Block kGoal{{0.088f, 2.6f, 1.109f}, {1.2f, 0.3f, 1.2f}};
 
-glm::vec3 RimSphereCentre(int k) {
+glm::vec3 RimSphereCenter(int k) {
   const float a = glm::radians(30.0f * static_cast<float>(k));
-  return kRingCentre + 1.046f * glm::vec3(std::sin(a), 0, std::cos(a));
+  return kRingCenter + 1.046f * glm::vec3(std::sin(a), 0, std::cos(a));
 }
 
 // Through the ring, onto the front of the rim, against the backboard: one second in the air.
@@ -54,8 +54,8 @@ struct Shot {
 std::array<Shot, 3> Shots() {
   const std::array<glm::vec3, 3> from{glm::vec3(-0.6f, 1.5f, -6), glm::vec3(0, 1.6f, -6.5f),
                                       glm::vec3(0.7f, 1.5f, -6)};
-  const std::array<glm::vec3, 3> to{kRingCentre, RimSphereCentre(6),
-                                    glm::vec3(0.6f, 3.4f, kBackboard.centre.z - 0.2f)};
+  const std::array<glm::vec3, 3> to{kRingCenter, RimSphereCenter(6),
+                                    glm::vec3(0.6f, 3.4f, kBackboard.center.z - 0.2f)};
   std::array<Shot, 3> shots;
   for (size_t i = 0; i < shots.size(); ++i) {
     const glm::vec3 d = to[i] - from[i];
@@ -79,7 +79,7 @@ class OurCourt {
     engine::GameObject& hoop = engine_.CreateObject("Hoop");
     for (int k = 0; k < 12; ++k) {
       auto& sphere = hoop.AddComponent<engine::SphereCollider>();
-      sphere.center = RimSphereCentre(k);
+      sphere.center = RimSphereCenter(k);
       sphere.radius = kRimRadius;
     }
     for (int i = 0; i < 3; ++i) {
@@ -109,7 +109,7 @@ class OurCourt {
  private:
   void Block(const ::Block& block, bool trigger) {
     engine::GameObject& object = engine_.CreateObject(trigger ? "Goal" : "Block");
-    object.transform().localPosition = block.centre;
+    object.transform().localPosition = block.center;
     auto& box = object.AddComponent<engine::BoxCollider>();
     box.size = block.size;
     box.isTrigger = trigger;
@@ -127,15 +127,15 @@ class BareCourt {
   BareCourt() {
     gCalculateCombinedRestitutionCallback = &Average<&btCollisionObject::getRestitution>;
     gCalculateCombinedFrictionCallback = &Average<&btCollisionObject::getFriction>;
-    AddStatic(Box(kFloor), kFloor.centre);
-    AddStatic(Box(kBackboard), kBackboard.centre);
+    AddStatic(Box(kFloor), kFloor.center);
+    AddStatic(Box(kBackboard), kBackboard.center);
     for (int k = 0; k < 12; ++k)
-      rim_.addChildShape(btTransform(btQuaternion::getIdentity(), Bt(RimSphereCentre(k))),
+      rim_.addChildShape(btTransform(btQuaternion::getIdentity(), Bt(RimSphereCenter(k))),
                          &rimSphere_);
     AddStatic(&rim_, glm::vec3(0.0f));
 
     goal_.setCollisionShape(Box(kGoal));
-    goal_.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(kGoal.centre)));
+    goal_.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(kGoal.center)));
     goal_.setCollisionFlags(goal_.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     world_.addCollisionObject(&goal_);
 

@@ -6,6 +6,7 @@
 #include "global/constants.h"
 #include "global/haptic_pulse.h"
 #include "platform/scene/component_registry.h"
+#include "global/pref_keys.h"
 #include "platform/store/prefs.h"
 #include "ui/hud_listner.h"
 #include "ui/sounds_manager.h"
@@ -14,10 +15,10 @@ using engine::Prefs;
 
 namespace {
 int SavedMode() {
-  return Prefs::GetInt("lastselectedMode");
+  return Prefs::GetInt(PrefKeys::kLastSelectedMode);
 }
 int SavedLevel() {
-  return Prefs::GetInt("lastselectedLevel");
+  return Prefs::GetInt(PrefKeys::kLastSelectedLevel);
 }
 }  // namespace
 

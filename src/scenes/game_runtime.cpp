@@ -1,5 +1,9 @@
 #include "scenes/game_runtime.h"
 
+#include <cassert>
+
+#include "global/required_services.h"
+#include "platform/core/log.h"
 #include "scenes/component_types.h"
 
 namespace scenes {
@@ -32,6 +36,11 @@ GameRuntime::GameRuntime(std::unique_ptr<engine::AudioDevice> audio, engine::Cli
   engine.AddSystem(physics);
   gestures.SetPressResolver([this](std::string_view path) { return ui.PressPoint(path); });
   RegisterScriptCommands();
+  // Components count on these from here on; a missing one is a wiring mistake above.
+  if (const engine::Status services = CheckRequiredServices(engine); !services) {
+    engine::Log::Error(services.error());
+    assert(!"GameRuntime provides every required service");
+  }
 }
 
 void GameRuntime::Step(float dt) {

@@ -1,6 +1,7 @@
 #include "shooting/goal_area.h"
 
 #include "global/haptic_pulse.h"
+#include "global/pref_keys.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/asset_codecs.h"
 #include "platform/scene/component_registry.h"
@@ -12,7 +13,7 @@ void GoalArea::OnTriggerEnter(engine::Component& other) {
   if (!other.gameObject().GetComponent<ShotBall>()) return;
   score_ += 1;
   if (psStar) psStar->Play();
-  if (engine::Prefs::GetInt("lastselectedMode") != 1) return;
+  if (engine::Prefs::GetInt(PrefKeys::kLastSelectedMode) != 1) return;
   HapticPulse(engine(), 0.2f);
   HUDListner::Instance().Set_goalcounter(score_);
 }

@@ -1,6 +1,7 @@
 #include "shooting/shooter.h"
 
 #include "global/constants.h"
+#include "global/pref_keys.h"
 #include "platform/input/pointer.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
@@ -128,7 +129,7 @@ void Shooter::ShootBall(float elapseTime) {
   }
   if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(sounds->swipe);
   Constants::Logs("Shot");
-  if (engine::Prefs::GetInt("lastselectedMode") == 1) {
+  if (engine::Prefs::GetInt(PrefKeys::kLastSelectedMode) == 1) {
     shotcounter += 1;
     HUDListner::Instance().Set_Shootcounter(shotcounter);
   }

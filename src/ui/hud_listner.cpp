@@ -4,6 +4,7 @@
 
 #include "gameplay/gameplay_controller.h"
 #include "platform/scene/component_registry.h"
+#include "global/pref_keys.h"
 #include "platform/store/prefs.h"
 
 namespace {
@@ -31,7 +32,8 @@ void HUDListner::Set_Shootcounter(int shotcounter) {
 void HUDListner::set_statusLevelCounter(bool val) {
   if (levelText) {
     levelText->gameObject().SetActive(val);
-    levelText->text = "LEVEL " + std::to_string(engine::Prefs::GetInt("lastselectedLevel") + 1);
+    levelText->text =
+        "LEVEL " + std::to_string(engine::Prefs::GetInt(PrefKeys::kLastSelectedLevel) + 1);
   }
   ShowParent(textshot, val);
   ShowParent(textgoal, val);

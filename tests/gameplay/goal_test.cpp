@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "global/pref_keys.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/particle_system.h"
@@ -27,7 +28,7 @@ TEST(GoalHoopRim, IsTwelveSpheresInARingStartingAtZeroDegrees) {
   for (const auto* s : spheres) {
     EXPECT_FLOAT_EQ(s->radius, 0.042f);
     EXPECT_FALSE(s->isTrigger);
-    EXPECT_NEAR(glm::distance(s->center, GoalHoop::RingCentre()), 1.046f, 1e-4f);
+    EXPECT_NEAR(glm::distance(s->center, GoalHoop::RingCenter()), 1.046f, 1e-4f);
   }
 }
 
@@ -69,7 +70,7 @@ TEST_F(Goals, OnlyLauncherBallsCountAndOnlyModeOneReportsThem) {
                {3, true, 1, "0/0", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " marked " << c.marked);
-    Prefs::SetInt("lastselectedMode", c.mode);
+    Prefs::SetInt(PrefKeys::kLastSelectedMode, c.mode);
     area->score(0);
     area->psStar->Stop();
     hud->textgoal->text = "0/0";
@@ -86,8 +87,8 @@ TEST_F(Goals, OnlyLauncherBallsCountAndOnlyModeOneReportsThem) {
 }
 
 TEST_F(Goals, ABallDroppedThroughARealHoopCountsOnceAndAgainWhenItComesBack) {
-  Prefs::SetInt("lastselectedMode", 1);
-  // A level's object sits where its rim's centre rests.
+  Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
+  // A level's object sits where its rim's center rests.
   const glm::vec3 rim{0, 3, 6};
   world.Spawn(R"({"include": ["gameplay/hoop.json"],
                   "objects": [{"use": "Level", "active": true, "position": [0, 3, 6],
@@ -96,20 +97,20 @@ TEST_F(Goals, ABallDroppedThroughARealHoopCountsOnceAndAgainWhenItComesBack) {
   world.Frames(2);
   auto* goal = hoop.GetComponentInChildren<GoalArea>();
   ASSERT_NE(goal, nullptr);
-  const glm::vec3 centre = hoop.transform().TransformPoint(GoalHoop::RingCentre());
-  EXPECT_LT(glm::distance(centre, rim), 1e-4f);
+  const glm::vec3 center = hoop.transform().TransformPoint(GoalHoop::RingCenter());
+  EXPECT_LT(glm::distance(center, rim), 1e-4f);
 
   engine::GameObject& ball = world.engine.CreateObject("Ball");
   ball.AddComponent<ShotBall>();
   ball.transform().localScale = glm::vec3(0.34f);
-  ball.transform().localPosition = centre + glm::vec3(0, 1.0f, 0);
+  ball.transform().localPosition = center + glm::vec3(0, 1.0f, 0);
   ball.AddComponent<engine::SphereCollider>();
   auto& body = ball.AddComponent<engine::Rigidbody>();
   world.Run(1.0);
   EXPECT_EQ(goal->score(), 1);
   EXPECT_EQ(hud->textgoal->text, "1/5");
   // Thrown back up through the ring, it drops in again.
-  ball.transform().SetPosition(centre + glm::vec3(0, 1.0f, 0));
+  ball.transform().SetPosition(center + glm::vec3(0, 1.0f, 0));
   body.SetVelocity(glm::vec3(0.0f));
   world.Run(1.0);
   EXPECT_EQ(goal->score(), 2);

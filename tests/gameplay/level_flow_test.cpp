@@ -4,6 +4,7 @@
 
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/level_handler.h"
+#include "global/pref_keys.h"
 #include "platform/core/log.h"
 #include "platform/render/particle_system.h"
 #include "support/game_world.h"
@@ -22,8 +23,8 @@ struct LevelFlow : ::testing::Test {
   engine::ParticleSystem* confetti = nullptr;
 
   void StartLevel(int goals, int shots, int mode = 1, int level = 0) {
-    Prefs::SetInt("lastselectedMode", mode);
-    Prefs::SetInt("lastselectedLevel", level);
+    Prefs::SetInt(PrefKeys::kLastSelectedMode, mode);
+    Prefs::SetInt(PrefKeys::kLastSelectedLevel, level);
     engine::Engine& e = world.engine;
     world.SpawnSounds();
     hud = &world.SpawnHud();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "global/pref_keys.h"
 #include "platform/core/log.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
@@ -31,7 +32,7 @@ struct Launcher : ::testing::Test {
   engine::Log::Capture log;
 
   void SetUp() override {
-    Prefs::SetInt("lastselectedMode", 1);
+    Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
     world.Spawn(R"({"include": ["gameplay/launcher.json"], "objects": [
       {"name": "Floor", "position": [0, -0.5, 0], "scale": [40, 1, 40],
        "components": {"BoxCollider": {"material": {"bounciness": 0.3}}}},
@@ -154,7 +155,7 @@ TEST_F(Launcher, AReleaseAfterTheBallWentAwayLaunchesNothing) {
 }
 
 TEST_F(Launcher, ShotsAreNotCountedOutsideModeOne) {
-  Prefs::SetInt("lastselectedMode", 0);
+  Prefs::SetInt(PrefKeys::kLastSelectedMode, 0);
   ASSERT_TRUE(WaitForReady());
   const glm::vec2 ball = BallOnScreen();
   Down(ball);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/gameplay_controller.h"
+#include "global/pref_keys.h"
 #include "platform/core/log.h"
 #include "support/game_world.h"
 
@@ -102,7 +103,7 @@ enum class StartOrder { ManagerEarlier, ManagerFirst, ControllerFirst };
 class LevelStart : public Sounds, public ::testing::WithParamInterface<StartOrder> {};
 
 TEST_P(LevelStart, LowersAndSavesTheMusicAndStartsAGameTrackWithTheWhistle) {
-  engine::Prefs::SetInt("lastselectedMode", 1);
+  engine::Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
   auto controller = [&] {
     world.engine.CreateObject("GameplayController").AddComponent<GameplayController>();
   };

@@ -88,7 +88,7 @@ TEST_F(RaycastTest, HitsTheNearestColliderTriggerOrSolid) {
   EXPECT_TRUE(world_.Raycast(ray, 20)) << "back at once";
 }
 
-// A collider's size and centre scale with its object; a sphere takes the largest axis.
+// A collider's size and center scale with its object; a sphere takes the largest axis.
 struct ScaleCase {
   bool sphere;
   glm::vec3 center;
@@ -104,7 +104,7 @@ void PrintTo(const ScaleCase& c, std::ostream* os) {
 
 class ScaledColliderTest : public PhysicsTest, public ::testing::WithParamInterface<ScaleCase> {};
 
-TEST_P(ScaledColliderTest, SizeAndCentreFollowTheObjectsScale) {
+TEST_P(ScaledColliderTest, SizeAndCenterFollowTheObjectsScale) {
   const ScaleCase c = GetParam();
   GameObject& parent = engine_.CreateObject("Parent");
   parent.transform().localScale = {c.scale.x, 1, 1};
@@ -119,9 +119,9 @@ TEST_P(ScaledColliderTest, SizeAndCentreFollowTheObjectsScale) {
     box.center = c.center;
     box.size = {1, 1, 1};
   }
-  const glm::vec3 centre = c.center * c.scale;
-  const auto fromLeft = world_.Raycast({{-10, centre.y, centre.z}, {1, 0, 0}}, 20);
-  const auto fromBelow = world_.Raycast({{centre.x, -10, centre.z}, {0, 1, 0}}, 20);
+  const glm::vec3 center = c.center * c.scale;
+  const auto fromLeft = world_.Raycast({{-10, center.y, center.z}, {1, 0, 0}}, 20);
+  const auto fromBelow = world_.Raycast({{center.x, -10, center.z}, {0, 1, 0}}, 20);
   ASSERT_TRUE(fromLeft && fromBelow);
   EXPECT_NEAR(fromLeft->distance, c.expectedFromLeft, 1e-3f);
   EXPECT_NEAR(fromBelow->distance, c.expectedFromBelow, 1e-3f);
@@ -130,9 +130,9 @@ TEST_P(ScaledColliderTest, SizeAndCentreFollowTheObjectsScale) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScaledColliderTest,
     ::testing::Values(ScaleCase{true, {0, 0, 0}, {1, 1, 1}, 9.5f, 9.5f},
-                      ScaleCase{true, {1, 0, 0}, {2, 0.5f, 1}, 11, 9},     // radius 1, centre x 2
+                      ScaleCase{true, {1, 0, 0}, {2, 0.5f, 1}, 11, 9},     // radius 1, center x 2
                       ScaleCase{false, {0, 1, 0}, {4, 2, 1}, 8, 11},       // half 2 by 1, y 2
-                      ScaleCase{false, {1, 0, 0}, {-2, 1, 1}, 7, 9.5f}));  // mirrored centre
+                      ScaleCase{false, {1, 0, 0}, {-2, 1, 1}, 7, 9.5f}));  // mirrored center
 
 TEST_F(RaycastTest, MovedSceneryAndCollidersChangedInPlaceAreSeenAtOnce) {
   GameObject& target = Target({0, 0, 5}, 0.5f);

@@ -10,12 +10,12 @@ namespace {
 using engine::GameObject;
 
 constexpr float kRimRadius = 0.042f;
-constexpr glm::vec3 kRingCentre{0.088f, 2.874f, 1.109f};
+constexpr glm::vec3 kRingCenter{0.088f, 2.874f, 1.109f};
 constexpr float kRingRadius = 1.046f;
 
-glm::vec3 RimSphereCentre(int k) {
+glm::vec3 RimSphereCenter(int k) {
   const float a = glm::radians(30.0f * static_cast<float>(k));
-  return kRingCentre + kRingRadius * glm::vec3(std::sin(a), 0, std::cos(a));
+  return kRingCenter + kRingRadius * glm::vec3(std::sin(a), 0, std::cos(a));
 }
 
 // Gives its object a rim of twelve small spheres when it starts, as the hoop does.
@@ -23,7 +23,7 @@ struct Ring : engine::Behaviour<Ring> {
   void OnStart() override {
     for (int k = 0; k < 12; ++k) {
       auto& sphere = gameObject().AddComponent<engine::SphereCollider>();
-      sphere.center = RimSphereCentre(k);
+      sphere.center = RimSphereCenter(k);
       sphere.radius = kRimRadius;
     }
   }
@@ -55,41 +55,41 @@ TEST_F(RimTest, SpheresAddedInTheStartHookAreHitAtOnce) {
   const auto spheres = hoop_.GetComponents<engine::SphereCollider>();
   ASSERT_EQ(spheres.size(), 12u);
   for (int k = 0; k < 12; ++k) {
-    const glm::vec3 centre = RimSphereCentre(k);
-    const auto hit = world_.Raycast({centre + glm::vec3(0, 1, 0), {0, -1, 0}}, 5);
+    const glm::vec3 center = RimSphereCenter(k);
+    const auto hit = world_.Raycast({center + glm::vec3(0, 1, 0), {0, -1, 0}}, 5);
     ASSERT_TRUE(hit) << "sphere " << k;
     EXPECT_EQ(hit->collider, spheres[static_cast<size_t>(k)]);
     EXPECT_EQ(hit->gameObject, &hoop_);
     EXPECT_NEAR(hit->distance, 1 - kRimRadius, 1e-4f);
-    EXPECT_NEAR(hit->point.y, centre.y + kRimRadius, 1e-4f);
+    EXPECT_NEAR(hit->point.y, center.y + kRimRadius, 1e-4f);
   }
 }
 
 class RingLineTest : public RimTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RingLineTest, BallDroppedOntoTheRingLineBouncesOff) {
-  const glm::vec3 centre = RimSphereCentre(GetParam());
-  const glm::vec3 outward = glm::normalize(centre - kRingCentre);
-  GameObject& ball = Ball(centre + outward * 0.03f + glm::vec3(0, 1.5f, 0));
+  const glm::vec3 center = RimSphereCenter(GetParam());
+  const glm::vec3 outward = glm::normalize(center - kRingCenter);
+  GameObject& ball = Ball(center + outward * 0.03f + glm::vec3(0, 1.5f, 0));
   ball.GetComponent<engine::SphereCollider>()->material.bounciness = 0.6f;
   const auto [lowest, fastestUp] = Drop(ball, 40);
   EXPECT_GT(fastestUp, 0.5f);
-  EXPECT_GT(lowest, centre.y);
+  EXPECT_GT(lowest, center.y);
   Drop(ball, 60);
   const glm::vec3 p = ball.transform().position();
-  EXPECT_GT(glm::length(glm::vec2(p.x - kRingCentre.x, p.z - kRingCentre.z)), kRingRadius)
+  EXPECT_GT(glm::length(glm::vec2(p.x - kRingCenter.x, p.z - kRingCenter.z)), kRingRadius)
       << "knocked off to the outside";
 }
 
 INSTANTIATE_TEST_SUITE_P(Spheres, RingLineTest, ::testing::Values(0, 4, 9));
 
 TEST_F(RimTest, BallDroppedThroughTheMiddlePasses) {
-  GameObject& ball = Ball(kRingCentre + glm::vec3(0, 1.5f, 0));
+  GameObject& ball = Ball(kRingCenter + glm::vec3(0, 1.5f, 0));
   const auto [lowest, fastestUp] = Drop(ball, 60);
-  EXPECT_LT(lowest, kRingCentre.y - 2);
+  EXPECT_LT(lowest, kRingCenter.y - 2);
   EXPECT_EQ(fastestUp, 0);
-  EXPECT_NEAR(ball.transform().position().x, kRingCentre.x, 1e-5f);
-  EXPECT_NEAR(ball.transform().position().z, kRingCentre.z, 1e-5f);
+  EXPECT_NEAR(ball.transform().position().x, kRingCenter.x, 1e-5f);
+  EXPECT_NEAR(ball.transform().position().z, kRingCenter.z, 1e-5f);
 }
 
 // At 12 units/s a ball moves 0.24 a step. Passing 0.15 beside a rim sphere it overlaps it only
@@ -110,17 +110,17 @@ class FastBallTest : public RimTest, public ::testing::WithParamInterface<FastCa
 TEST_P(FastBallTest, BouncesOffARimSphereWithoutSinkingIn) {
   const FastCase c = GetParam();
   world_.SetGravity({0, 0, 0});
-  const glm::vec3 centre = RimSphereCentre(0);
+  const glm::vec3 center = RimSphereCenter(0);
   const float speed = 12;
-  // It comes from outside the ring straight at the sphere's centre or beside it. Poses fall
-  // 0.12 before and 0.12 after the sphere's centre, both clear of it when beside.
-  GameObject& ball = Ball(centre + glm::vec3(c.beside, 0, c.phase + 0.12f + 5 * speed * kStep));
+  // It comes from outside the ring straight at the sphere's center or beside it. Poses fall
+  // 0.12 before and 0.12 after the sphere's center, both clear of it when beside.
+  GameObject& ball = Ball(center + glm::vec3(c.beside, 0, c.phase + 0.12f + 5 * speed * kStep));
   ball.GetComponent<engine::SphereCollider>()->material.bounciness = 0.6f;
   Body(ball).SetVelocity({0, 0, -speed});
   float closest = 10;
   for (int i = 0; i < 12; ++i) {
     Steps(1);
-    closest = std::min(closest, glm::length(ball.transform().position() - centre));
+    closest = std::min(closest, glm::length(ball.transform().position() - center));
   }
   EXPECT_GT(closest, 0.12f + kRimRadius - 0.005f);
   const glm::vec3 v = Body(ball).velocity();

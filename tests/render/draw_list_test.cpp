@@ -66,7 +66,7 @@ TEST_F(DrawListTest, HiddenAndOutOfViewAreLeftOut) {
   Place("disabled", {1, 0, 10}).SetEnabled(false);
   Place("behind", {0, 0, -10});
   Place("aside", {40, 0, 10});
-  Place("edge", {3.6f, 0, 10});  // its centre is outside the view, its surface is not
+  Place("edge", {3.6f, 0, 10});  // its center is outside the view, its surface is not
   GameObject& parent = engine.CreateObject("parent");
   parent.SetActive(false);
   Place("child", {0, 1, 10}).gameObject().SetParent(&parent);

@@ -40,7 +40,7 @@ TEST(ProceduralTextures, Sizes) {
   EXPECT_FALSE(board->sampling().repeat);
 }
 
-TEST(ProceduralTextures, BallTakesItsColoursAndHasSeams) {
+TEST(ProceduralTextures, BallTakesItsColorsAndHasSeams) {
   const auto orange = ProceduralTextures::Basketball({}, 256);
   const auto blue =
       ProceduralTextures::Basketball({.leather = {0.1f, 0.3f, 0.9f}, .seams = {1, 1, 1}}, 256);

@@ -147,9 +147,9 @@ TEST_F(WindowTest, DrawsALitSphereUnderTheOverlayPanel) {
   ASSERT_EQ(first.height, 960);
   EXPECT_GT(first.LumaVariance(), 200.0) << "the picture is blank";
   // The sphere: orange in the middle, brighter on the side facing the light (upper left)
-  // than on the far side; the background keeps the clear colour.
-  const glm::ivec3 centre = first.At(270, 480);
-  EXPECT_GT(centre.r, centre.b + 60);
+  // than on the far side; the background keeps the clear color.
+  const glm::ivec3 center = first.At(270, 480);
+  EXPECT_GT(center.r, center.b + 60);
   const glm::ivec3 lit = first.At(270 - 120, 480 - 120), dark = first.At(270 + 120, 480 + 120);
   EXPECT_GT(lit.r + lit.g, dark.r + dark.g + 60);
   EXPECT_NEAR(first.At(500, 900).b, 0.2 * 255, 25);
@@ -171,12 +171,12 @@ TEST_F(WindowTest, DrawsALitSphereUnderTheOverlayPanel) {
   const glm::ivec3 pink = second.At(140, 100);
   EXPECT_GT(pink.r, 200);
   EXPECT_LT(pink.g, 60);
-  EXPECT_EQ(second.At(270, 480), centre);  // the sphere did not move
+  EXPECT_EQ(second.At(270, 480), center);  // the sphere did not move
   EXPECT_LE(run->renderer().drawCalls(), 4);
 }
 
 TEST_F(WindowTest, EveryQualityLevelDrawsAndSwitchesWhileRunning) {
-  glm::ivec3 centres[GraphicsQuality::kLevels];
+  glm::ivec3 centers[GraphicsQuality::kLevels];
   int calls[GraphicsQuality::kLevels];
   for (int level = 0; level < GraphicsQuality::kLevels; ++level) {
     quality.SetLevel(level);
@@ -184,11 +184,11 @@ TEST_F(WindowTest, EveryQualityLevelDrawsAndSwitchesWhileRunning) {
     const Image shot = Shoot("level" + std::to_string(level) + ".png");
     ASSERT_EQ(shot.width, 540) << "level " << level;
     EXPECT_GT(shot.LumaVariance(), 200.0) << "level " << level;
-    centres[level] = shot.At(270, 480);
+    centers[level] = shot.At(270, 480);
     calls[level] = run->renderer().drawCalls();
   }
   for (int level = 1; level < GraphicsQuality::kLevels; ++level)
-    for (int k = 0; k < 3; ++k) EXPECT_NEAR(centres[level][k], centres[0][k], 12) << level;
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(centers[level][k], centers[0][k], 12) << level;
   // Sphere and panel at every level; the shadow pass adds the sphere once more.
   EXPECT_EQ(calls[0], 2);
   EXPECT_EQ(calls[1], 3);
@@ -251,7 +251,7 @@ TEST_F(WindowTest, ResolutionChangesReachTheScreenAndTheShots) {
   const Image shot = Shoot("small.png");
   EXPECT_EQ(shot.width, 400);
   EXPECT_EQ(shot.height, 700);
-  EXPECT_GT(shot.At(200, 350).r, shot.At(200, 350).b + 60);  // the sphere, still centred
+  EXPECT_GT(shot.At(200, 350).r, shot.At(200, 350).b + 60);  // the sphere, still centered
 }
 
 }  // namespace

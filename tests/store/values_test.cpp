@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "platform/core/log.h"
 #include "platform/store/preference_store.h"
@@ -10,6 +11,15 @@
 
 namespace engine {
 namespace {
+
+// The key of the i-th value of a kind ("f0", "s3"), appended to rather than written as
+// Key('f', i): at -O3 GCC 12 takes the insert behind that operator+ for an
+// overlapping copy and warns (-Wrestrict), wrongly.
+std::string Key(char kind, size_t i) {
+  std::string key(1, kind);
+  key += std::to_string(i);
+  return key;
+}
 
 class StoreValues : public ::testing::Test {
  protected:
@@ -78,23 +88,23 @@ TEST_F(StoreValues, ReopeningFindsEveryValueExactly) {
     ASSERT_TRUE(store->SetInt("min", std::numeric_limits<int32_t>::min()));
     ASSERT_TRUE(store->SetInt("max", std::numeric_limits<int32_t>::max()));
     for (size_t i = 0; i < std::size(kFloats); ++i)
-      ASSERT_TRUE(store->SetFloat("f" + std::to_string(i), kFloats[i]));
+      ASSERT_TRUE(store->SetFloat(Key('f', i), kFloats[i]));
     ASSERT_TRUE(store->SetFloat("nan", std::numeric_limits<float>::quiet_NaN()));
     for (size_t i = 0; i < std::size(kStrings); ++i)
-      ASSERT_TRUE(store->SetString("s" + std::to_string(i), kStrings[i]));
+      ASSERT_TRUE(store->SetString(Key('s', i), kStrings[i]));
     ASSERT_TRUE(store->SetString("", "empty key"));
   }
   auto store = OpenStore();
   EXPECT_EQ(store->GetInt("min"), std::numeric_limits<int32_t>::min());
   EXPECT_EQ(store->GetInt("max"), std::numeric_limits<int32_t>::max());
   for (size_t i = 0; i < std::size(kFloats); ++i) {
-    float read = store->GetFloat("f" + std::to_string(i), 99.0f);
+    float read = store->GetFloat(Key('f', i), 99.0f);
     EXPECT_EQ(read, kFloats[i]) << i;
     EXPECT_EQ(std::signbit(read), std::signbit(kFloats[i])) << i;
   }
   EXPECT_TRUE(std::isnan(store->GetFloat("nan")));
   for (size_t i = 0; i < std::size(kStrings); ++i)
-    EXPECT_EQ(store->GetString("s" + std::to_string(i), "absent"), kStrings[i]) << i;
+    EXPECT_EQ(store->GetString(Key('s', i), "absent"), kStrings[i]) << i;
   EXPECT_EQ(store->GetString(""), "empty key");
   EXPECT_TRUE(RawSql(file_, "SELECT 1 FROM prefs WHERE key = 'prefs'").empty());
 }

@@ -14,7 +14,7 @@ struct OneButton : UiHarness {
   int clicks = 0;
   ui::ButtonParts ok = ui::MakeButton(canvas, "Ok", "OK", UiPlacement::Centered({0, 0}, {400, 150}),
                                       [this] { ++clicks; });
-  const glm::vec2 on = Centre(ok.object());  // (270, 480)
+  const glm::vec2 on = Center(ok.object());  // (270, 480)
   const glm::vec2 off{270, 200};
 };
 
@@ -88,11 +88,11 @@ TEST(Button, AHandlerMayHideItsOwnScreenAndRemoveListeners) {
     panel.gameObject().SetActive(false);
   });
   close.button.AddListener([&] { ++clicks; });
-  h.Tap(h.Centre(close.object()));
+  h.Tap(h.Center(close.object()));
   EXPECT_EQ(clicks, 2) << "handlers removed during a click still hear that click";
   EXPECT_FALSE(panel.gameObject().activeSelf());
   panel.gameObject().SetActive(true);
-  h.Tap(h.Centre(close.object()));
+  h.Tap(h.Center(close.object()));
   EXPECT_EQ(clicks, 2);
 }
 

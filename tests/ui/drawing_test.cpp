@@ -64,7 +64,7 @@ struct Drawn : UiHarness {
     return list;
   }
 
-  // The vertices drawn whose colour passes `pick`, or all of them.
+  // The vertices drawn whose color passes `pick`, or all of them.
   Extent Measure(std::function<bool(const Rgba&)> pick = {}) {
     const ImDrawList& list = Draw();
     Extent e;
@@ -96,8 +96,8 @@ bool Bluish(const Rgba& c) {
 }
 
 engine::Image& Flat(engine::GameObject& parent, const char* name, const UiPlacement& place,
-                    const glm::vec4& colour) {
-  engine::Image& image = ui::MakeImage(parent, name, place, UiShape::Panel, colour);
+                    const glm::vec4& color) {
+  engine::Image& image = ui::MakeImage(parent, name, place, UiShape::Panel, color);
   return image;
 }
 
@@ -204,13 +204,13 @@ TEST_F(Drawing, WrappedTextBreaksIntoLinesWithinTheBox) {
   EXPECT_GT(e.size().y, 1.5f * oneLine) << "more than one line";
 }
 
-TEST_F(Drawing, AHeldButtonDrawsSmallerAndDarkerAndAGreyedOneLosesItsColour) {
+TEST_F(Drawing, AHeldButtonDrawsSmallerAndDarkerAndAGreyedOneLosesItsColor) {
   Drawn h;
   auto ok = ui::MakeButton(h.canvas, "Ok", "OK", UiPlacement::Centered({0, 0}, {500, 160}), {});
   ok.face.shadow = 0;
   auto orange = [](const Rgba& c) { return c.r > c.b + 60 && c.a > 200; };
   const Extent idle = h.Measure(orange);
-  h.Down(h.Centre(ok.object()));
+  h.Down(h.Center(ok.object()));
   const Extent held = h.Measure(orange);
   EXPECT_NEAR(held.size().x / idle.size().x, ok.button.pressedScale, 0.01f);
   EXPECT_NEAR(held.center().x, idle.center().x, 0.5f);
@@ -218,7 +218,7 @@ TEST_F(Drawing, AHeldButtonDrawsSmallerAndDarkerAndAGreyedOneLosesItsColour) {
   int brightest = 0;
   for (const ImDrawVert& v : list.VtxBuffer) brightest = std::max(brightest, Unpack(v.col).r);
   EXPECT_LT(brightest, 255 * (1 - ok.button.pressedDarken) + 2);
-  h.Up(h.Centre(ok.object()));
+  h.Up(h.Center(ok.object()));
 
   ok.button.interactable = false;
   EXPECT_EQ(h.Measure(orange).count, 0) << "no orange left in a greyed button";

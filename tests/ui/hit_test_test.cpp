@@ -50,7 +50,7 @@ TEST(HitTest, HiddenWidgetsAndWidgetsUnderAHiddenParentTakeNoPress) {
   int inner = 0;
   auto nested = ui::MakeButton(group, "Nested", "Nested",
                                UiPlacement::Centered({0, -600}, {400, 200}), [&] { ++inner; });
-  const glm::vec2 at = h.Centre(nested.object());
+  const glm::vec2 at = h.Center(nested.object());
   EXPECT_TRUE(h.ui.CanPress(nested.object()));
   group.SetActive(false);
   EXPECT_EQ(h.ui.HitTest(at), nullptr);
@@ -84,7 +84,7 @@ TEST(HitTest, ChildrenAreOnTopOfTheirParentAndPassPressesToTheirButton) {
   auto& badge =
       ui::MakeImage(h.back.object(), "Badge", UiPlacement::Pinned({0, 0.5f}, {0, 0}, {100, 100}),
                     engine::UiShape::Star);
-  const glm::vec2 onBadge = h.Centre(badge.gameObject());
+  const glm::vec2 onBadge = h.Center(badge.gameObject());
   EXPECT_EQ(h.ui.HitTest(onBadge), &badge.gameObject());
   h.Tap(onBadge);
   EXPECT_EQ(h.backClicks, 1);

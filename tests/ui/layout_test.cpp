@@ -28,7 +28,7 @@ TEST(UiPlacement, AnchorsStretchOrPinInsideTheParent) {
     UiBox expected;
   };
   const Case cases[] = {
-      {"centred", UiPlacement::Centered({0, 0}, {200, 100}), 1, {{400, 950}, {600, 1050}}},
+      {"centered", UiPlacement::Centered({0, 0}, {200, 100}), 1, {{400, 950}, {600, 1050}}},
       {"top-left corner",
        UiPlacement::Pinned({0, 1}, {20, -30}, {100, 50}),
        1,
@@ -44,7 +44,7 @@ TEST(UiPlacement, AnchorsStretchOrPinInsideTheParent) {
        {{0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-20, 80}},
        1,
        {{260, 960}, {740, 1040}}},
-      {"off-centre pivot",
+      {"off-center pivot",
        {{0.5f, 0.5f}, {0.5f, 0.5f}, {1, 0}, {0, 0}, {200, 100}},
        1,
        {{300, 1000}, {500, 1100}}},

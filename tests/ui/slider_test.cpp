@@ -9,7 +9,7 @@ namespace ui = engine::ui;
 
 namespace {
 
-// A slider over canvas x 140..940 and 80 units tall: the handle centre travels canvas
+// A slider over canvas x 140..940 and 80 units tall: the handle center travels canvas
 // x 180..900, screen x 90..450, on the screen row y = 480.
 struct OneSlider : UiHarness {
   std::vector<float> heard;

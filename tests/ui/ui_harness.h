@@ -42,5 +42,5 @@ struct UiHarness {
     Down(at);
     Up(at);
   }
-  glm::vec2 Centre(const engine::GameObject& o) const { return ui.ScreenCenter(o).value(); }
+  glm::vec2 Center(const engine::GameObject& o) const { return ui.ScreenCenter(o).value(); }
 };

@@ -77,7 +77,7 @@ class PhysicsBody {
   void Teardown();
   // Shapes and sizes are scaled by the object's scale as last built.
   std::unique_ptr<btConvexShape> MakeShape(const ColliderShape& shape) const;
-  // How far the shape reaches from its centre in every direction.
+  // How far the shape reaches from its center in every direction.
   float InnerRadius(const ColliderShape& shape) const;
   void Follow(const glm::vec3& position, const glm::quat& rotation);
   void MoveTriggers(const btTransform& pose);
@@ -102,7 +102,7 @@ class PhysicsBody {
   std::unique_ptr<btCompoundShape> compound_;
   std::unique_ptr<btRigidBody> solid_;
   std::vector<Collider*> solidColliders_;  // compound child i is solidColliders_[i]
-  btVector3 solidOffset_{0, 0, 0};         // a lone collider's centre, in the object's frame
+  btVector3 solidOffset_{0, 0, 0};         // a lone collider's center, in the object's frame
   std::vector<Trigger> triggers_;
 };
 

@@ -22,9 +22,9 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProjection) {
   return planes;
 }
 
-bool SphereInView(const std::array<glm::vec4, 6>& planes, const glm::vec3& centre, float radius) {
+bool SphereInView(const std::array<glm::vec4, 6>& planes, const glm::vec3& center, float radius) {
   return std::all_of(planes.begin(), planes.end(), [&](const glm::vec4& p) {
-    return glm::dot(glm::vec3(p), centre) + p.w >= -radius;
+    return glm::dot(glm::vec3(p), center) + p.w >= -radius;
   });
 }
 
@@ -56,11 +56,11 @@ DrawList CollectDrawItems(const Engine& engine, const Camera& camera) {
       if (!renderer || !renderer->visible()) continue;
       DrawItem item{renderer->mesh.get(), renderer->material.get(),
                     object->transform().LocalToWorld(), 0};
-      const glm::vec3 centre(item.model[3]);
-      item.depth = glm::dot(centre - eye, forward);
+      const glm::vec3 center(item.model[3]);
+      item.depth = glm::dot(center - eye, forward);
       const bool transparent = item.material->transparent;
       if (renderer->castShadows && !transparent) list.shadowCasters.push_back(item);
-      if (!SphereInView(planes, centre, item.mesh->boundingRadius() * LargestScale(item.model)))
+      if (!SphereInView(planes, center, item.mesh->boundingRadius() * LargestScale(item.model)))
         continue;
       (transparent ? list.transparent : list.opaque).push_back(item);
     }

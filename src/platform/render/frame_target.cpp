@@ -16,11 +16,11 @@ GLuint Renderbuffer(GLenum format, const glm::ivec2& size, int samples) {
   return id;
 }
 
-GLuint Framebuffer(GLuint colour, GLuint depth) {
+GLuint Framebuffer(GLuint color, GLuint depth) {
   GLuint id = 0;
   glGenFramebuffers(1, &id);
   glBindFramebuffer(GL_FRAMEBUFFER, id);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
   if (depth)
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
   const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
@@ -34,10 +34,10 @@ GLuint Framebuffer(GLuint colour, GLuint depth) {
 void FrameTarget::Release() {
   glDeleteFramebuffers(1, &scene_);
   glDeleteFramebuffers(1, &resolve_);
-  glDeleteRenderbuffers(1, &colour_);
+  glDeleteRenderbuffers(1, &color_);
   glDeleteRenderbuffers(1, &depth_);
   glDeleteRenderbuffers(1, &resolved_);
-  scene_ = resolve_ = colour_ = depth_ = resolved_ = 0;
+  scene_ = resolve_ = color_ = depth_ = resolved_ = 0;
 }
 
 void FrameTarget::Configure(const glm::ivec2& windowSize, float scale, int samples) {
@@ -52,9 +52,9 @@ void FrameTarget::Configure(const glm::ivec2& windowSize, float scale, int sampl
   samples_ = samples;
   size_ = glm::max(glm::ivec2(glm::round(glm::vec2(windowSize) * scale)), glm::ivec2(1));
   if (scale == 1.0f && samples == 0) return;
-  colour_ = Renderbuffer(GL_RGBA8, size_, samples);
+  color_ = Renderbuffer(GL_RGBA8, size_, samples);
   depth_ = Renderbuffer(GL_DEPTH24_STENCIL8, size_, samples);
-  scene_ = Framebuffer(colour_, depth_);
+  scene_ = Framebuffer(color_, depth_);
   // A multisampled view resolves at its own size first: GLES cannot resolve and scale at once.
   if (samples > 0) {
     resolved_ = Renderbuffer(GL_RGBA8, size_, 0);

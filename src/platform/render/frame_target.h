@@ -33,7 +33,7 @@ class FrameTarget {
   float scale_ = 1;
   int samples_ = 0;
   GLuint scene_ = 0, resolve_ = 0;
-  GLuint colour_ = 0, depth_ = 0, resolved_ = 0;
+  GLuint color_ = 0, depth_ = 0, resolved_ = 0;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 struct Material {
   glm::vec4 baseColor{1.0f};  // sRGB; alpha is the opacity of transparent materials
   std::shared_ptr<const Texture> mainTexture{};
-  // Multiplied in at twice its value, so mid grey leaves the main colour as it is.
+  // Multiplied in at twice its value, so mid grey leaves the main color as it is.
   std::shared_ptr<const Texture> detailTexture{};
   glm::vec2 tiling{1.0f};
   glm::vec2 detailTiling{1.0f};

@@ -91,7 +91,7 @@ void Cylinder(Builder& b, const MeshShape& shape) {
     const float radius = side > 0 ? top : bottom;
     const glm::vec3 n{0, side, 0};
     auto capVertex = [&](const glm::vec3& p) { return Vertex{p, n, {p.x + 0.5f, p.z + 0.5f}}; };
-    const uint16_t centre = b.Add(capVertex({0, side * 0.5f, 0}));
+    const uint16_t center = b.Add(capVertex({0, side * 0.5f, 0}));
     const auto ring = static_cast<uint16_t>(b.vertices.size());
     for (int i = 0; i <= segments; ++i)
       b.Add(capVertex(Around(static_cast<float>(i) / static_cast<float>(segments)) * radius +
@@ -99,9 +99,9 @@ void Cylinder(Builder& b, const MeshShape& shape) {
     for (int i = 0; i < segments; ++i) {
       const auto k = static_cast<uint16_t>(ring + i);
       if (side > 0) {
-        b.Triangle(centre, static_cast<uint16_t>(k + 1), k);
+        b.Triangle(center, static_cast<uint16_t>(k + 1), k);
       } else {
-        b.Triangle(centre, k, static_cast<uint16_t>(k + 1));
+        b.Triangle(center, k, static_cast<uint16_t>(k + 1));
       }
     }
   }

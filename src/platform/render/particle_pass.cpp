@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-// Per instance: centre xyz and size, colour rgba, rotation.
+// Per instance: center xyz and size, color rgba, rotation.
 constexpr int kFloats = 9;
 constexpr GLsizei kStride = kFloats * sizeof(float);
 }  // namespace

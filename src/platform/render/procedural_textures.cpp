@@ -49,15 +49,15 @@ uint8_t Byte(float c) {
   return static_cast<uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
 }
 
-// Fills a texture from `colour(u, v)`, sampled at pixel centres.
+// Fills a texture from `color(u, v)`, sampled at pixel centers.
 template <class F>
-std::shared_ptr<const Texture> Paint(int width, int height, TextureSampling sampling, F&& colour) {
+std::shared_ptr<const Texture> Paint(int width, int height, TextureSampling sampling, F&& color) {
   std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   size_t at = 0;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const glm::vec4 c = colour((static_cast<float>(x) + 0.5f) / static_cast<float>(width),
-                                 (static_cast<float>(y) + 0.5f) / static_cast<float>(height));
+      const glm::vec4 c = color((static_cast<float>(x) + 0.5f) / static_cast<float>(width),
+                                (static_cast<float>(y) + 0.5f) / static_cast<float>(height));
       for (int k = 0; k < 4; ++k) rgba[at++] = Byte(c[k]);
     }
   }
@@ -70,8 +70,8 @@ float SegmentDistance(const glm::vec2& p, const glm::vec2& a, const glm::vec2& b
   return glm::length(p - (a + ab * t));
 }
 
-float CircleDistance(const glm::vec2& p, const glm::vec2& centre, float radius) {
-  return std::abs(glm::length(p - centre) - radius);
+float CircleDistance(const glm::vec2& p, const glm::vec2& center, float radius) {
+  return std::abs(glm::length(p - center) - radius);
 }
 
 }  // namespace
@@ -128,9 +128,9 @@ std::shared_ptr<const Texture> ProceduralTextures::CourtFloor(const CourtColors&
     glm::vec3 c = wood(p.x, p.y);
     if (!onCourt) c = glm::mix(c, colors.apron, 0.8f);
     const bool inKey = std::abs(p.x) <= keyHalf && p.y >= freeThrowZ && p.y <= L::length;
-    const bool inCentre = glm::length(p) <= circle;
+    const bool inCenter = glm::length(p) <= circle;
     // Stained rather than painted over, so the grain still shows through.
-    if (inKey || inCentre) {
+    if (inKey || inCenter) {
       const glm::vec3 grain = c / glm::max(colors.wood, glm::vec3(0.01f));
       c = glm::mix(c, colors.paint * grain, 0.85f);
     }

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// Colours are sRGB, 0 to 1.
+// Colors are sRGB, 0 to 1.
 struct BallColors {
   glm::vec3 leather{0.90f, 0.42f, 0.13f};
   glm::vec3 seams{0.08f, 0.05f, 0.04f};
@@ -23,7 +23,7 @@ struct CourtColors {
 
 // Where the floor texture puts the court, in metres. It spans width + 2 margin across (u) and
 // length + margin deep (v): the half-court line at v = 0, the baseline `margin` short of
-// v = 1, the basket centred `hoopFromBaseline` in front of the baseline. Lay it on a plane
+// v = 1, the basket centered `hoopFromBaseline` in front of the baseline. Lay it on a plane
 // scaled (spanX, 1, spanZ) so the lines come out true.
 struct CourtLayout {
   static constexpr float width = 15.0f;
@@ -39,7 +39,7 @@ class ProceduralTextures {
  public:
   // Sphere-mapped (see SphereDirection): two crossing seams and two curved ones.
   static std::shared_ptr<const Texture> Basketball(const BallColors& colors = {}, int width = 512);
-  // Maple planks with the key, free-throw and centre circles, three-point arc and boundaries.
+  // Maple planks with the key, free-throw and center circles, three-point arc and boundaries.
   static std::shared_ptr<const Texture> CourtFloor(const CourtColors& colors = {}, int size = 1024);
   // One tile of diamond mesh, strings opaque and holes clear; tile it around the net.
   static std::shared_ptr<const Texture> Net(int size = 64);

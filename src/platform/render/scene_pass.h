@@ -13,10 +13,10 @@ namespace engine {
 class Camera;
 struct Material;
 
-// The light of one frame, in linear colour.
+// The light of one frame, in linear color.
 struct SceneLighting {
   glm::vec3 toLight{0.0f, 1.0f, 0.0f};  // unit vector towards the light
-  glm::vec3 lightColor{0.0f};           // colour times intensity
+  glm::vec3 lightColor{0.0f};           // color times intensity
   glm::vec3 ambientSky{0.0f};
   glm::vec3 ambientGround{0.0f};
   // Shadows: a map with the light's view drawn into it, or none.

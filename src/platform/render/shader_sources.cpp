@@ -106,7 +106,7 @@ void main() {}
 
 // One instance a particle: a quad turned towards the camera in view space.
 const char* const kParticleVertex = R"(#version 300 es
-layout(location = 0) in vec4 aCentre;  // xyz, size
+layout(location = 0) in vec4 aCenter;  // xyz, size
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in float aRotation;
 uniform mat4 uView;
@@ -117,8 +117,8 @@ void main() {
   vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0 - 1.0;
   float c = cos(aRotation);
   float s = sin(aRotation);
-  vec4 eye = uView * vec4(aCentre.xyz, 1.0);
-  eye.xy += vec2(c * corner.x - s * corner.y, s * corner.x + c * corner.y) * aCentre.w * 0.5;
+  vec4 eye = uView * vec4(aCenter.xyz, 1.0);
+  eye.xy += vec2(c * corner.x - s * corner.y, s * corner.x + c * corner.y) * aCenter.w * 0.5;
   gl_Position = uProjection * eye;
   vCorner = corner;
   vColor = aColor;

@@ -23,25 +23,25 @@ ShadowProjection FitShadow(const glm::vec3& lightDirection, const Camera& camera
   const float nearZ = camera.nearClip;
   const float farZ = std::max(std::min(distance, camera.farClip), nearZ + 0.01f);
   // A sphere round the slice of view keeps its size as the camera turns: steady shadows.
-  glm::vec3 centre{0.0f};
+  glm::vec3 center{0.0f};
   glm::vec3 corners[8];
   int k = 0;
   for (const float z : {nearZ, farZ})
     for (const float sx : {-1.0f, 1.0f})
       for (const float sy : {-1.0f, 1.0f}) {
         corners[k] = eye + rotation * glm::vec3(sx * tanX * z, sy * tanY * z, z);
-        centre += corners[k++] / 8.0f;
+        center += corners[k++] / 8.0f;
       }
   float radius = 0;
-  for (const glm::vec3& c : corners) radius = std::max(radius, glm::distance(c, centre));
+  for (const glm::vec3& c : corners) radius = std::max(radius, glm::distance(c, center));
   radius = std::ceil(radius * 16.0f) / 16.0f;
 
   const glm::vec3 dir = glm::normalize(lightDirection);
   const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-  glm::mat4 view = glm::lookAt(centre - dir * (radius + kCasterReach), centre, up);
-  // Snap the centre to the texel grid in light space.
+  glm::mat4 view = glm::lookAt(center - dir * (radius + kCasterReach), center, up);
+  // Snap the center to the texel grid in light space.
   const float texel = 2.0f * radius / static_cast<float>(std::max(mapSize, 1));
-  const glm::vec4 origin = view * glm::vec4(centre, 1.0f);
+  const glm::vec4 origin = view * glm::vec4(center, 1.0f);
   const glm::vec2 snapped = glm::floor(glm::vec2(origin) / texel) * texel;
   view = glm::translate(glm::mat4(1.0f), glm::vec3(snapped - glm::vec2(origin), 0.0f)) * view;
   const glm::mat4 projection =

@@ -12,7 +12,7 @@ struct TextureSampling {
   bool mipmaps = true;  // trilinear minification
 };
 
-// RGBA8 pixels built in code, in the sRGB colour space (alpha linear). Row 0 is v = 0, the
+// RGBA8 pixels built in code, in the sRGB color space (alpha linear). Row 0 is v = 0, the
 // bottom of the image, as GL samples it. Immutable; share it through shared_ptr<const Texture>.
 class Texture : public std::enable_shared_from_this<Texture> {
  public:

@@ -95,7 +95,7 @@ ButtonParts MakeButton(GameObject& parent, std::string name, std::string label,
                        const UiPlacement& place, std::function<void()> onPress,
                        UiStyle::ButtonKind kind) {
   ButtonParts parts = MakeRaised(parent, std::move(name), place, std::move(onPress), kind);
-  // The label centres on the face, above the lip.
+  // The label centers on the face, above the lip.
   parts.label =
       &MakeText(parts.object(), "Label", std::move(label),
                 UiPlacement::Inset(24, UiStyle::kButtonEdge, 24, 0), UiStyle::kButtonTextSize);

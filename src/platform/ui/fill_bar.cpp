@@ -54,23 +54,23 @@ void FillBar::Paint(UiPainter& painter, const UiBox& box) const {
 
 void FillBar::PaintRing(UiPainter& painter, const UiBox& box) const {
   const float side = std::min(box.size().x, box.size().y);
-  const ImVec2 centre = painter.ToPixels(box.center());
+  const ImVec2 center = painter.ToPixels(box.center());
   const float thickness = painter.ToPixels(std::min(ringThickness, 0.5f * side));
   const float radius = painter.ToPixels(0.5f * side) - 0.5f * thickness;
   ImDrawList& list = painter.list();
   constexpr float kTop = -0.5f * std::numbers::pi_v<float>;
   constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
-  list.PathArcTo(centre, radius, 0, kTurn, 64);
-  list.PathStroke(painter.Colour(backColor), ImDrawFlags_Closed, thickness);
+  list.PathArcTo(center, radius, 0, kTurn, 64);
+  list.PathStroke(painter.Color(backColor), ImDrawFlags_Closed, thickness);
   if (fill_ <= 0) return;
   const int segments = std::max(2, static_cast<int>(64 * fill_));
-  list.PathArcTo(centre, radius, kTop, kTop + kTurn * fill_, segments);
-  list.PathStroke(painter.Colour(fillColor), fill_ >= 1 ? ImDrawFlags_Closed : 0, thickness);
+  list.PathArcTo(center, radius, kTop, kTop + kTurn * fill_, segments);
+  list.PathStroke(painter.Color(fillColor), fill_ >= 1 ? ImDrawFlags_Closed : 0, thickness);
   if (fill_ >= 1) return;
   // Round caps on both ends of the arc.
   for (float angle : {kTop, kTop + kTurn * fill_}) {
-    const ImVec2 end(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle));
-    list.AddCircleFilled(end, 0.5f * thickness, painter.Colour(fillColor));
+    const ImVec2 end(center.x + radius * std::cos(angle), center.y + radius * std::sin(angle));
+    list.AddCircleFilled(end, 0.5f * thickness, painter.Color(fillColor));
   }
 }
 

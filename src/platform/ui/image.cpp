@@ -45,15 +45,15 @@ void Image::PaintPanel(UiPainter& painter, const UiBox& box) const {
 
 void Image::PaintCircle(UiPainter& painter, const UiBox& box) const {
   const UiBox square = CenteredSquare(box);
-  const glm::vec2 centre = square.center();
+  const glm::vec2 center = square.center();
   const float radius = 0.5f * square.size().x;
   if (shadow > 0) painter.SoftShadow(square, shadowColor, radius + shadow, shadow);
   if (gradientBottom) {
-    painter.FillCircleGradient(centre, radius, color, *gradientBottom);
+    painter.FillCircleGradient(center, radius, color, *gradientBottom);
   } else {
-    painter.FillCircle(centre, radius, color);
+    painter.FillCircle(center, radius, color);
   }
-  if (border > 0) painter.StrokeCircle(centre, radius, borderColor, border);
+  if (border > 0) painter.StrokeCircle(center, radius, borderColor, border);
 }
 
 }  // namespace engine

@@ -8,14 +8,14 @@
 
 namespace engine {
 
-// A coloured shape: panels, backgrounds, button faces and icons.
+// A colored shape: panels, backgrounds, button faces and icons.
 class Image : public Behaviour<Image, Widget> {
  public:
   UiShape shape = UiShape::Panel;
   glm::vec4 color{1.0f};
   // Panel: corner radius in reference units (clamped to half the shorter side).
   float rounding = 0.0f;
-  // Panel, Circle: the colour at the bottom; `color` is the colour at the top.
+  // Panel, Circle: the color at the bottom; `color` is the color at the top.
   std::optional<glm::vec4> gradientBottom;
   // Panel: a lip of `edge` units under the face in `edgeColor`, the raised look of a button.
   float edge = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/ui_painter.h"
 
 namespace engine {
 

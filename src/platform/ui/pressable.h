@@ -3,11 +3,11 @@
 #include <glm/glm.hpp>
 
 #include "platform/ui/ui_box.h"
-#include "platform/ui/ui_painter.h"
 #include "platform/ui/widget.h"
 
 namespace engine {
 
+class UiPainter;
 class UiSystem;
 
 // A widget that reacts to presses: buttons and sliders. It takes presses over its own box,

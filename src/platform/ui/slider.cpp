@@ -36,8 +36,8 @@ void Slider::Paint(UiPainter& painter, const UiBox& box) const {
   painter.FillBoxGradient(filled, fillColor, fillColor * glm::vec4(0.82f, 0.72f, 0.72f, 1.0f),
                           half);
 
-  const glm::vec2 centre(handleX, midY);
-  const UiBox knob = UiBox{centre, centre}.Inflated(radius * 0.92f);
+  const glm::vec2 center(handleX, midY);
+  const UiBox knob = UiBox{center, center}.Inflated(radius * 0.92f);
   painter.SoftShadow(knob, {0, 0, 0, 0.5f}, radius, radius * 0.35f);
   painter.FillBox(knob, handleRimColor, radius);
   painter.FillBoxGradient(knob.Inflated(-radius * 0.16f), handleColor,

@@ -31,7 +31,7 @@ class Slider : public Behaviour<Slider, Pressable> {
   size_t listenerCount() const { return onValueChanged_.listenerCount(); }
 
   // The value a press at `at` gives, for a slider laid out in `box` (canvas units). The handle
-  // stays inside the box, so its centre travels the box width less one handle.
+  // stays inside the box, so its center travels the box width less one handle.
   static float ValueAt(const glm::vec2& at, const UiBox& box);
 
   void Paint(UiPainter& painter, const UiBox& box) const override;

@@ -78,15 +78,15 @@ void Text::Paint(UiPainter& painter, const UiBox& box) const {
   if (vAlign == VAlign::Middle) y += 0.5f * (height - total);
   if (vAlign == VAlign::Bottom) y += height - total;
   // The font's line box holds room for descenders; most labels are capitals and digits, so
-  // centring the line box would sit them visibly high.
+  // centering the line box would sit them visibly high.
   if (vAlign == VAlign::Middle) y += 0.06f * size;
 
   const float pxPerUnit = painter.ToPixels(1.0f);
   const ImVec2 shadowShift(shadowOffset.x * pxPerUnit, -shadowOffset.y * pxPerUnit);
   const float ring = outline * pxPerUnit;
-  const ImU32 main = painter.Colour(color);
-  const ImU32 shade = painter.Colour(shadowColor);
-  const ImU32 rim = painter.Colour(outlineColor);
+  const ImU32 main = painter.Color(color);
+  const ImU32 shade = painter.Color(shadowColor);
+  const ImU32 rim = painter.Color(outlineColor);
   ImDrawList& list = painter.list();
   for (const Line& line : lines) {
     float x = topLeft.x;

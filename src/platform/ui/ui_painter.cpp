@@ -34,11 +34,11 @@ ImVec2 UiPainter::ToPixels(const glm::vec2& p) const {
   return {up.x, windowSize_.y - up.y};
 }
 
-ImU32 UiPainter::Colour(const glm::vec4& colour) const {
-  glm::vec3 rgb(colour);
+ImU32 UiPainter::Color(const glm::vec4& color) const {
+  glm::vec3 rgb(color);
   const float luma = glm::dot(rgb, glm::vec3(0.299f, 0.587f, 0.114f));
   rgb = glm::mix(rgb, glm::vec3(luma), tint_.grey) * (1.0f - tint_.darken);
-  const float alpha = colour.a * tint_.alpha * (1.0f - 0.45f * tint_.grey);
+  const float alpha = color.a * tint_.alpha * (1.0f - 0.45f * tint_.grey);
   return Pack({rgb, alpha});
 }
 
@@ -47,9 +47,9 @@ float UiPainter::ClampRounding(const UiBox& box, float rounding) const {
   return ToPixels(std::clamp(rounding, 0.0f, 0.5f * std::min(size.x, size.y)));
 }
 
-void UiPainter::FillBox(const UiBox& box, const glm::vec4& colour, float rounding,
+void UiPainter::FillBox(const UiBox& box, const glm::vec4& color, float rounding,
                         ImDrawFlags corners) const {
-  list_->AddRectFilled(PixelMin(box), PixelMax(box), Colour(colour), ClampRounding(box, rounding),
+  list_->AddRectFilled(PixelMin(box), PixelMax(box), Color(color), ClampRounding(box, rounding),
                        corners);
 }
 
@@ -57,37 +57,37 @@ void UiPainter::FillBoxGradient(const UiBox& box, const glm::vec4& top, const gl
                                 float rounding, ImDrawFlags corners) const {
   const int first = list_->VtxBuffer.Size;
   FillBox(box, top, rounding, corners);
-  ShadeVertical(first, PixelMin(box).y, PixelMax(box).y, Colour(top), Colour(bottom));
+  ShadeVertical(first, PixelMin(box).y, PixelMax(box).y, Color(top), Color(bottom));
 }
 
-void UiPainter::FillCircle(const glm::vec2& centre, float radius, const glm::vec4& colour) const {
-  list_->AddCircleFilled(ToPixels(centre), ToPixels(radius), Colour(colour), 0);
+void UiPainter::FillCircle(const glm::vec2& center, float radius, const glm::vec4& color) const {
+  list_->AddCircleFilled(ToPixels(center), ToPixels(radius), Color(color), 0);
 }
 
-void UiPainter::FillCircleGradient(const glm::vec2& centre, float radius, const glm::vec4& top,
+void UiPainter::FillCircleGradient(const glm::vec2& center, float radius, const glm::vec4& top,
                                    const glm::vec4& bottom) const {
   const int first = list_->VtxBuffer.Size;
-  FillCircle(centre, radius, top);
-  const ImVec2 c = ToPixels(centre);
+  FillCircle(center, radius, top);
+  const ImVec2 c = ToPixels(center);
   const float r = ToPixels(radius);
-  ShadeVertical(first, c.y - r, c.y + r, Colour(top), Colour(bottom));
+  ShadeVertical(first, c.y - r, c.y + r, Color(top), Color(bottom));
 }
 
-void UiPainter::StrokeCircle(const glm::vec2& centre, float radius, const glm::vec4& colour,
+void UiPainter::StrokeCircle(const glm::vec2& center, float radius, const glm::vec4& color,
                              float width) const {
-  list_->AddCircle(ToPixels(centre), ToPixels(radius - 0.5f * width), Colour(colour), 0,
+  list_->AddCircle(ToPixels(center), ToPixels(radius - 0.5f * width), Color(color), 0,
                    ToPixels(width));
 }
 
-void UiPainter::StrokeBox(const UiBox& box, const glm::vec4& colour, float rounding,
+void UiPainter::StrokeBox(const UiBox& box, const glm::vec4& color, float rounding,
                           float width) const {
   // The stroke runs on the middle of its width, so pull it inside the box.
   const UiBox inner = box.Inflated(-0.5f * width);
-  list_->AddRect(PixelMin(inner), PixelMax(inner), Colour(colour), ClampRounding(inner, rounding),
+  list_->AddRect(PixelMin(inner), PixelMax(inner), Color(color), ClampRounding(inner, rounding),
                  ImDrawFlags_RoundCornersAll, ToPixels(width));
 }
 
-void UiPainter::SoftShadow(const UiBox& box, const glm::vec4& colour, float rounding,
+void UiPainter::SoftShadow(const UiBox& box, const glm::vec4& color, float rounding,
                            float size) const {
   // Stacked translucent layers, widest first, fade the edge out like a blur would.
   constexpr int kLayers = 5;
@@ -95,33 +95,33 @@ void UiPainter::SoftShadow(const UiBox& box, const glm::vec4& colour, float roun
   for (int i = kLayers; i >= 1; --i) {
     const float spread = 0.5f * size * static_cast<float>(i) / kLayers;
     const UiBox layer = UiBox{box.min + drop, box.max + drop}.Inflated(spread);
-    FillBox(layer, {glm::vec3(colour), colour.a / kLayers}, rounding + spread);
+    FillBox(layer, {glm::vec3(color), color.a / kLayers}, rounding + spread);
   }
 }
 
-void UiPainter::FillFan(const ImVec2& centre, const std::vector<ImVec2>& points,
-                        ImU32 colour) const {
+void UiPainter::FillFan(const ImVec2& center, const std::vector<ImVec2>& points,
+                        ImU32 color) const {
   const int n = static_cast<int>(points.size());
-  if (n < 3 || (colour & IM_COL32_A_MASK) == 0) return;
+  if (n < 3 || (color & IM_COL32_A_MASK) == 0) return;
   const ImVec2 uv = list_->_Data->TexUvWhitePixel;
   list_->PrimReserve(n * 3, n + 1);
   const auto base = static_cast<ImDrawIdx>(list_->_VtxCurrentIdx);
-  list_->PrimWriteVtx(centre, uv, colour);
-  for (const ImVec2& p : points) list_->PrimWriteVtx(p, uv, colour);
+  list_->PrimWriteVtx(center, uv, color);
+  for (const ImVec2& p : points) list_->PrimWriteVtx(p, uv, color);
   for (int i = 0; i < n; ++i) {
     list_->PrimWriteIdx(base);
     list_->PrimWriteIdx(static_cast<ImDrawIdx>(base + 1 + i));
     list_->PrimWriteIdx(static_cast<ImDrawIdx>(base + 1 + (i + 1) % n));
   }
   // The fan itself has hard edges; a thin anti-aliased outline smooths them.
-  list_->AddPolyline(points.data(), n, colour, ImDrawFlags_Closed, 1.0f);
+  list_->AddPolyline(points.data(), n, color, ImDrawFlags_Closed, 1.0f);
 }
 
-void UiPainter::ShadeVertical(int firstVertex, float top, float bottom, ImU32 topColour,
-                              ImU32 bottomColour) const {
+void UiPainter::ShadeVertical(int firstVertex, float top, float bottom, ImU32 topColor,
+                              ImU32 bottomColor) const {
   ImGui::ShadeVertsLinearColorGradientKeepAlpha(list_, firstVertex, list_->VtxBuffer.Size,
-                                                ImVec2(0, top), ImVec2(0, bottom), topColour,
-                                                bottomColour);
+                                                ImVec2(0, top), ImVec2(0, bottom), topColor,
+                                                bottomColor);
 }
 
 void UiPainter::FadeVertical(int firstVertex, float top, float bottom, float topAlpha,

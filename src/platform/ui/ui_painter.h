@@ -45,34 +45,34 @@ class UiPainter {
   // Top-left and bottom-right corners in pixels.
   ImVec2 PixelMin(const UiBox& box) const { return ToPixels({box.min.x, box.max.y}); }
   ImVec2 PixelMax(const UiBox& box) const { return ToPixels({box.max.x, box.min.y}); }
-  // The colour as drawn under the current tint.
-  ImU32 Colour(const glm::vec4& colour) const;
+  // The color as drawn under the current tint.
+  ImU32 Color(const glm::vec4& color) const;
 
   // --- shapes in canvas units
   // `rounding` is clamped to half the shorter side, so a large value gives a pill.
-  void FillBox(const UiBox& box, const glm::vec4& colour, float rounding = 0,
+  void FillBox(const UiBox& box, const glm::vec4& color, float rounding = 0,
                ImDrawFlags corners = ImDrawFlags_RoundCornersAll) const;
-  // A vertical gradient from `top` to `bottom`; the alpha is the top colour's.
+  // A vertical gradient from `top` to `bottom`; the alpha is the top color's.
   void FillBoxGradient(const UiBox& box, const glm::vec4& top, const glm::vec4& bottom,
                        float rounding = 0, ImDrawFlags corners = ImDrawFlags_RoundCornersAll) const;
-  void FillCircle(const glm::vec2& centre, float radius, const glm::vec4& colour) const;
-  void FillCircleGradient(const glm::vec2& centre, float radius, const glm::vec4& top,
+  void FillCircle(const glm::vec2& center, float radius, const glm::vec4& color) const;
+  void FillCircleGradient(const glm::vec2& center, float radius, const glm::vec4& top,
                           const glm::vec4& bottom) const;
-  void StrokeCircle(const glm::vec2& centre, float radius, const glm::vec4& colour,
+  void StrokeCircle(const glm::vec2& center, float radius, const glm::vec4& color,
                     float width) const;
-  void StrokeBox(const UiBox& box, const glm::vec4& colour, float rounding, float width) const;
+  void StrokeBox(const UiBox& box, const glm::vec4& color, float rounding, float width) const;
   // A blurred-looking shadow under a box, spread over `size` units and dropped `size` / 2.
-  void SoftShadow(const UiBox& box, const glm::vec4& colour, float rounding, float size) const;
+  void SoftShadow(const UiBox& box, const glm::vec4& color, float rounding, float size) const;
   // A white sheen over the upper part of a box, fading out downwards.
   void Gloss(const UiBox& box, float strength, float rounding) const;
 
   // --- shapes in pixels, for icons and text
-  // A polygon that every point of can see `centre` (convex shapes, stars), with smooth edges.
-  void FillFan(const ImVec2& centre, const std::vector<ImVec2>& points, ImU32 colour) const;
-  // Recolours the vertices written since `firstVertex` with a vertical gradient between the
+  // A polygon that every point of can see `center` (convex shapes, stars), with smooth edges.
+  void FillFan(const ImVec2& center, const std::vector<ImVec2>& points, ImU32 color) const;
+  // Recolors the vertices written since `firstVertex` with a vertical gradient between the
   // pixel rows `top` and `bottom`, keeping their alpha.
-  void ShadeVertical(int firstVertex, float top, float bottom, ImU32 topColour,
-                     ImU32 bottomColour) const;
+  void ShadeVertical(int firstVertex, float top, float bottom, ImU32 topColor,
+                     ImU32 bottomColor) const;
   // Scales the alpha of the vertices written since `firstVertex` from `topAlpha` at the pixel
   // row `top` to `bottomAlpha` at `bottom`.
   void FadeVertical(int firstVertex, float top, float bottom, float topAlpha,

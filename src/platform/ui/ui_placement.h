@@ -22,7 +22,7 @@ struct UiPlacement {
   // box in the top-left corner, with the pivot on that corner as well.
   static UiPlacement Pinned(const glm::vec2& anchor, const glm::vec2& position,
                             const glm::vec2& size);
-  // A fixed-size box around a point offset from the parent's centre.
+  // A fixed-size box around a point offset from the parent's center.
   static UiPlacement Centered(const glm::vec2& position, const glm::vec2& size);
   // Stretches over the parent, kept `left`, `bottom`, `right`, `top` units inside its edges.
   static UiPlacement Inset(float left, float bottom, float right, float top);

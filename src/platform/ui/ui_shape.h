@@ -3,11 +3,11 @@
 namespace engine {
 
 // What an Image draws. Panel fills its whole box; the others are drawn procedurally in the
-// largest square centred in the box.
+// largest square centered in the box.
 enum class UiShape {
   Panel,  // a box, with optional rounding, gradient, border, lower edge and shadow
   Circle,
-  Coin,  // gold coin with a rim and an embossed star; keeps its own colours
+  Coin,  // gold coin with a rim and an embossed star; keeps its own colors
   Pause,
   Home,
   Restart,  // a circular arrow

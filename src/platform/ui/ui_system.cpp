@@ -32,23 +32,23 @@ std::optional<glm::vec2> UiSystem::ScreenCenter(const GameObject& object) const 
 }
 
 bool UiSystem::CanPress(const GameObject& object) const {
-  auto centre = ScreenCenter(object);
-  if (!centre) return false;
-  const UiHit hit = Hit(*centre);
+  auto center = ScreenCenter(object);
+  if (!center) return false;
+  const UiHit hit = Hit(*center);
   return hit.control && &hit.control->gameObject() == &object && hit.control->IsInteractable();
 }
 
 Result<glm::vec2> UiSystem::PressPoint(std::string_view path) const {
   const GameObject* object = engine_.FindPath(path);
   if (!object) return Fail("no object at that path");
-  auto centre = ScreenCenter(*object);
-  if (!centre) return Fail(object->activeInHierarchy() ? "not on a canvas" : "hidden");
+  auto center = ScreenCenter(*object);
+  if (!center) return Fail(object->activeInHierarchy() ? "not on a canvas" : "hidden");
   if (!object->GetComponent<Pressable>()) return Fail("not a button or slider");
-  const UiHit hit = Hit(*centre);
+  const UiHit hit = Hit(*center);
   if (!hit.control || &hit.control->gameObject() != object)
     return Fail("covered by " + (hit.target ? hit.target->Path() : std::string("nothing")));
   if (!hit.control->IsInteractable()) return Fail("not interactable");
-  return *centre;
+  return *center;
 }
 
 void UiSystem::BeginFrame() {

@@ -31,9 +31,9 @@ class UiSystem : public System, public Overlay {
   // --- queries, in screen pixels with the origin at the bottom-left
   // The top-most object that would take a press at `screen`, or null when it misses the UI.
   GameObject* HitTest(const glm::vec2& screen) const;
-  // The centre of the object's box, or nothing when it is not shown on an active canvas.
+  // The center of the object's box, or nothing when it is not shown on an active canvas.
   std::optional<glm::vec2> ScreenCenter(const GameObject& object) const;
-  // A tap at the object's centre would reach the object's own button or slider, and that
+  // A tap at the object's center would reach the object's own button or slider, and that
   // control is interactable.
   bool CanPress(const GameObject& object) const;
   // Where to tap to press the object at `path` (see Engine::FindPath), or why it cannot be

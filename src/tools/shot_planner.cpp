@@ -1,4 +1,4 @@
-#include "gameplay/shot_planner.h"
+#include "tools/shot_planner.h"
 
 #include <algorithm>
 #include <cmath>

@@ -26,11 +26,11 @@ struct ShotWorld {
   // The swipe lengths to consider, in frames from the press to the release.
   int minFrames = 2;
   int maxFrames = 40;
-  // Where the rim's centre will be `secondsAhead` from now (moving hoops).
+  // Where the rim's center will be `secondsAhead` from now (moving hoops).
   std::function<glm::vec3(double secondsAhead)> rimAt;
 };
 
-// Finds the swipe whose ballistic flight from the shot point passes through the rim's centre
+// Finds the swipe whose ballistic flight from the shot point passes through the rim's center
 // from above, steeply enough to drop in, with a release point on the screen. The launcher
 // measures a swipe from its first move to its release, one frame less than the press-to-release
 // time. Nothing when the level cannot be won from the shot point.

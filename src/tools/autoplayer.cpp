@@ -1,10 +1,9 @@
-#include "gameplay/autoplayer.h"
+#include "tools/autoplayer.h"
 
 #include <algorithm>
 
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/hoop_motion.h"
-#include "gameplay/shot_planner.h"
 #include "platform/automation/pointer_script.h"
 #include "platform/core/log.h"
 #include "platform/device/screen.h"
@@ -14,20 +13,21 @@
 #include "shooting/goal_hoop.h"
 #include "shooting/shooter.h"
 #include "shooting/shot_ball.h"
+#include "tools/shot_planner.h"
 
 namespace {
 
-// The rim of the level being played: its hoop's ring centre, moving with the hoop.
+// The rim of the level being played: its hoop's ring center, moving with the hoop.
 std::function<glm::vec3(double)> RimOf(engine::Engine& engine) {
   GoalHoop* hoop = engine.FindFirstActive<GoalHoop>();
   if (!hoop) return {};
-  const glm::vec3 centre = hoop->transform().TransformPoint(GoalHoop::RingCentre());
+  const glm::vec3 center = hoop->transform().TransformPoint(GoalHoop::RingCenter());
   const HoopMotion* motion = hoop->gameObject().GetComponent<HoopMotion>();
-  if (!motion) return [centre](double) { return centre; };
+  if (!motion) return [center](double) { return center; };
   engine::Ref<const HoopMotion> ref(motion);
   const double now = engine.time().fixedTime;
   return
-      [centre, ref, now](double ahead) { return ref ? ref->Predict(centre, now + ahead) : centre; };
+      [center, ref, now](double ahead) { return ref ? ref->Predict(center, now + ahead) : center; };
 }
 
 }  // namespace

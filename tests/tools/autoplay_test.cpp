@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "gameplay/autoplayer.h"
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/hoop_motion.h"
-#include "gameplay/shot_planner.h"
+#include "global/pref_keys.h"
 #include "platform/render/camera.h"
 #include "shooting/goal_area.h"
 #include "shooting/goal_hoop.h"
 #include "shooting/shooter.h"
 #include "support/game_world.h"
+#include "tools/autoplayer.h"
+#include "tools/shot_planner.h"
 
 using engine::Prefs;
 
@@ -22,8 +23,8 @@ struct Outcome {
 // Plays `shots` shots of one level of GamePlay2 (mode 1) with the autoplayer.
 Outcome PlayLevel(int level, int shots, float releaseError = 0) {
   GameWorld world;
-  Prefs::SetInt("lastselectedMode", 1);
-  Prefs::SetInt("lastselectedLevel", level);
+  Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
+  Prefs::SetInt(PrefKeys::kLastSelectedLevel, level);
   world.engine.LoadScene("GamePlay2");
   auto& bot = world.engine.CreateObject("Autoplayer").AddComponent<Autoplayer>();
   bot.releaseErrorPixels = releaseError;
@@ -59,16 +60,16 @@ TEST(Autoplay, AMisAimedSwipeMisses) {
 TEST(LevelDesign, EveryLevelCanBeWon) {
   GameWorld world;
   for (int mode = 0; mode < 5; ++mode) {
-    Prefs::SetInt("lastselectedMode", mode);
+    Prefs::SetInt(PrefKeys::kLastSelectedMode, mode);
     for (int level = 0; level < 50; ++level) {
       SCOPED_TRACE(testing::Message() << "mode " << mode << " level " << level);
-      Prefs::SetInt("lastselectedLevel", level);
+      Prefs::SetInt(PrefKeys::kLastSelectedLevel, level);
       world.engine.LoadScene("GamePlay" + std::to_string(mode + 1));
       world.Frames(1);
       Shooter* shooter = world.engine.FindFirstActive<Shooter>();
       GoalHoop* hoop = world.engine.FindFirstActive<GoalHoop>();
       ASSERT_TRUE(shooter && hoop);
-      const glm::vec3 rim = hoop->transform().TransformPoint(GoalHoop::RingCentre());
+      const glm::vec3 rim = hoop->transform().TransformPoint(GoalHoop::RingCenter());
       const HoopMotion* motion = hoop->gameObject().GetComponent<HoopMotion>();
       // A moving hoop may be out of reach at times: the level needs a chance within one sway.
       bool winnable = false;
@@ -94,13 +95,13 @@ TEST(GameFeel, LevelZeroScoresWithAnyFlickFromAFifthToAThirdOfASecond) {
   for (int frames = 13; frames <= 20; ++frames) {
     SCOPED_TRACE(testing::Message() << (frames - 1) / 60.0 << " s");
     GameWorld world;
-    Prefs::SetInt("lastselectedMode", 1);
+    Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
     world.engine.LoadScene("GamePlay2");
     world.Frames(1);
     Shooter* shooter = world.engine.FindFirstActive<Shooter>();
     GoalHoop* hoop = world.engine.FindFirstActive<GoalHoop>();
     ASSERT_TRUE(shooter && hoop);
-    const glm::vec3 rim = hoop->transform().TransformPoint(GoalHoop::RingCentre());
+    const glm::vec3 rim = hoop->transform().TransformPoint(GoalHoop::RingCenter());
     const engine::Camera& camera = *shooter->cameraForShooter;
     ShotWorld shot;
     shot.rimAt = [&](double) { return rim; };

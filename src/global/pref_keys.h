@@ -1,0 +1,10 @@
+#pragma once
+
+// Preference keys that more than one file of the game reads or writes, spelt as they are stored.
+// A key that only one file uses stays a literal there.
+namespace PrefKeys {
+// int: the selected game mode, 0 to 4.
+inline constexpr char kLastSelectedMode[] = "lastselectedMode";
+// int: the selected level of that mode, 0-based.
+inline constexpr char kLastSelectedLevel[] = "lastselectedLevel";
+}  // namespace PrefKeys
