@@ -22,8 +22,6 @@ GameRuntime::GameRuntime(std::unique_ptr<engine::AudioDevice> audio, engine::Cli
   engine.Provide<engine::Haptics>(haptics);
   engine.Provide<engine::Device>(device);
   engine.Provide<engine::GraphicsQuality>(quality);
-  engine.Provide<engine::MeshCache>(meshes);
-  engine.Provide<engine::TextureCache>(textures);
   engine.Provide<engine::PhysicsWorld>(physics);
   engine.Provide<engine::Pointer>(pointer);
   engine.Provide<engine::PointerScript>(gestures);

@@ -9,7 +9,7 @@
 namespace engine {
 
 // Builds each shape once and hands out the same mesh after, so objects share vertex buffers.
-// Scene builders reach it as a service (engine.Service<MeshCache>()) or own one.
+// The scene loader draws every mesh from the run's one cache.
 class MeshCache {
  public:
   std::shared_ptr<const Mesh> Get(const MeshShape& shape);
