@@ -21,15 +21,7 @@ namespace {
 template <class E>
 Status ByName(const SceneValue& value, std::initializer_list<std::pair<const char*, E>> names,
               E& out) {
-  std::string known;
-  for (const auto& [n, e] : names) {
-    if (value.isString() && value.string() == n) {
-      out = e;
-      return {};
-    }
-    known += (known.empty() ? "" : ", ") + std::string(n);
-  }
-  return Fail("expected one of " + known + ", found " + value.Describe());
+  return ReadByName(value, EnumNames<E>(names.begin(), names.end()), out);
 }
 
 Status MeshKindOf(const SceneValue& value, MeshKind& out) {

@@ -110,18 +110,10 @@ class TypeBuilder {
   template <class E, class Owner>
   requires std::is_enum_v<E> && std::is_base_of_v<Owner, T> TypeBuilder& Enum(
       std::string name, E Owner::*member, std::initializer_list<std::pair<const char*, E>> names) {
-    std::vector<std::pair<std::string, E>> table(names.begin(), names.end());
+    EnumNames<E> table(names.begin(), names.end());
     type_.AddField(std::move(name),
-                   [member, table](Component& c, const SceneValue& v, SceneReader&) -> Status {
-                     std::string known;
-                     for (const auto& [n, e] : table) {
-                       if (v.isString() && v.string() == n) {
-                         static_cast<T&>(c).*member = e;
-                         return {};
-                       }
-                       known += (known.empty() ? "" : ", ") + n;
-                     }
-                     return Fail("expected one of " + known + ", found " + v.Describe());
+                   [member, table](Component& c, const SceneValue& v, SceneReader&) {
+                     return ReadByName(v, table, static_cast<T&>(c).*member);
                    });
     return *this;
   }

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -37,6 +38,22 @@ RIMSHOT_SCENE_CODEC(glm::vec2);
 RIMSHOT_SCENE_CODEC(glm::vec3);
 // Colours: [r, g, b], [r, g, b, a] (0..1) or "#rrggbb" / "#rrggbbaa".
 RIMSHOT_SCENE_CODEC(glm::vec4);
+
+// An enumeration written by name.
+template <class E>
+using EnumNames = std::vector<std::pair<std::string, E>>;
+template <class E>
+Status ReadByName(const SceneValue& value, const EnumNames<E>& names, E& out) {
+  std::string known;
+  for (const auto& [name, e] : names) {
+    if (value.isString() && value.string() == name) {
+      out = e;
+      return {};
+    }
+    known += (known.empty() ? "" : ", ") + name;
+  }
+  return Fail("expected one of " + known + ", found " + value.Describe());
+}
 
 // A reference to an object of the scene, by path.
 template <>
