@@ -90,7 +90,7 @@ Status ReadAll(const SceneValue& value, bool passesValue, std::vector<Target>& s
     for (size_t i = 0; i < value.size(); ++i) {
       slots.push_back(std::make_shared<std::function<void(float)>>());
       if (Status s = ReadOne(value[i], passesValue, slots.back(), reader); !s)
-        return Fail("[" + std::to_string(i) + "]: " + s.error());
+        return AtIndex(i, s.error());
     }
     return {};
   }

@@ -39,6 +39,16 @@ RIMSHOT_SCENE_CODEC(glm::vec3);
 // Colours: [r, g, b], [r, g, b, a] (0..1) or "#rrggbb" / "#rrggbbaa".
 RIMSHOT_SCENE_CODEC(glm::vec4);
 
+// The error of element `index` of an array. Appended piece by piece: GCC 12 at -O3 misreads
+// `"[" + std::to_string(i)` as an overlapping copy (-Wrestrict).
+inline Error AtIndex(size_t index, const std::string& error) {
+  std::string text = "[";
+  text += std::to_string(index);
+  text += "]: ";
+  text += error;
+  return Fail(std::move(text));
+}
+
 // An enumeration written by name.
 template <class E>
 using EnumNames = std::vector<std::pair<std::string, E>>;
@@ -96,7 +106,7 @@ struct FieldCodec<std::vector<V>> {
     out.assign(value.size(), V{});
     for (size_t i = 0; i < value.size(); ++i) {
       if (Status s = FieldCodec<V>::Read(value[i], out[i], reader); !s)
-        return Fail("[" + std::to_string(i) + "]: " + s.error());
+        return AtIndex(i, s.error());
     }
     return {};
   }
