@@ -195,17 +195,24 @@ class Reader {
           for (const auto& [field, v] : fields.items()) into[field] = v;
         }
       } else if (key == "children") {
-        if (!value.is_array()) return Fail(file + ": " + path + ": children: expected an array");
-        Json& kids = target["children"];
-        if (!kids.is_array()) kids = Json::array();
-        for (const Json& child : value) {
-          auto expanded = ExpandObject(child, file, path, depth + 1);
-          if (!expanded) return Fail(expanded.error());
-          for (Json& c : *expanded) kids.push_back(std::move(c));
-        }
+        if (Status s = AddChildren(target, value, file, path, depth); !s) return s;
       } else {
         target[key] = value;
       }
+    }
+    return {};
+  }
+
+  // Expands `children` and adds them to the target's.
+  Status AddChildren(Json& target, const Json& children, const std::string& file,
+                     const std::string& path, int depth) {
+    if (!children.is_array()) return Fail(file + ": " + path + ": children: expected an array");
+    Json& kids = target["children"];
+    if (!kids.is_array()) kids = Json::array();
+    for (const Json& child : children) {
+      auto expanded = ExpandObject(child, file, path, depth + 1);
+      if (!expanded) return Fail(expanded.error());
+      for (Json& c : *expanded) kids.push_back(std::move(c));
     }
     return {};
   }
@@ -234,6 +241,13 @@ class Reader {
     return node;
   }
 
+  // A list of one, moved in: a braced list would copy the whole subtree.
+  static std::vector<Json> One(Json&& object) {
+    std::vector<Json> list;
+    list.push_back(std::move(object));
+    return list;
+  }
+
   Result<std::vector<Json>> ExpandObject(const Json& object, const std::string& file,
                                          const std::string& parentPath, int depth) {
     const std::string path = Join(parentPath, object);
@@ -246,15 +260,18 @@ class Reader {
         return Fail(file + ": " + path + ": unknown key \"" + key + "\"");
     }
     if (!object.contains("use")) {
-      Json out = object;
-      out.erase("children");
       if (object.contains("with") || object.contains("override"))
         return Fail(file + ": " + path + ": \"with\" and \"override\" need \"use\"");
-      if (Status s = LayOver(out, Json{{"children", object.value("children", Json::array())}}, file,
-                             path, depth);
-          !s)
-        return Fail(s.error());
-      return std::vector<Json>{std::move(out)};
+      // Its own keys, then its children expanded one by one: copying the whole subtree at
+      // every level would cost the depth of the tree over again.
+      Json out = Json::object();
+      for (const auto& [key, value] : object.items())
+        if (key != "children") out[key] = value;
+      if (object.contains("children")) {
+        if (Status s = AddChildren(out, object["children"], file, path, depth); !s)
+          return Fail(s.error());
+      }
+      return One(std::move(out));
     }
 
     if (!object["use"].is_string()) return Fail(file + ": " + path + ": use: expected a name");
@@ -311,7 +328,7 @@ class Reader {
           return Fail(s.error());
       }
     }
-    return std::vector<Json>{std::move(out)};
+    return One(std::move(out));
   }
 
   static Result<SceneNode> ToNode(Json& object, const std::string& file,
