@@ -152,3 +152,24 @@ INSTANTIATE_TEST_SUITE_P(Orders, LevelStart,
                            }
                            return "";
                          });
+
+// Every gameplay scene holds a sound manager, so that a run may start in any of them; loading
+// one while a manager runs keeps that one, its players and its music.
+TEST_F(Sounds, TheManagerOfTheFirstSceneGoesOnThroughEveryLaterLoad) {
+  Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
+  world.engine.LoadScene("GamePlay2");
+  world.Frames(2);
+  SoundsManager* first = SoundsManager::Instance();
+  ASSERT_NE(first, nullptr);
+  for (const char* next : {"GamePlay2", "GamePlay3"}) {
+    world.engine.LoadScene(next);
+    world.Frames(2);
+    size_t managers = 0;
+    for (const auto& o : world.engine.objects())
+      managers += o->GetComponent<SoundsManager>() ? 1 : 0;
+    EXPECT_EQ(managers, 1u) << next;
+    EXPECT_EQ(SoundsManager::Instance(), first) << next;
+  }
+  EXPECT_FALSE(Voices(*first->musicSource).empty()) << "a game track plays";
+  EXPECT_FALSE(log.HasErrors());
+}
