@@ -6,6 +6,31 @@
 
 namespace engine {
 
+namespace {
+
+// Reads the members of an object into named slots, refusing any other member.
+class MemberReader {
+ public:
+  MemberReader(const SceneValue& object, SceneReader& reader) : object_(object), reader_(reader) {}
+  template <class V>
+  MemberReader& Read(const char* key, V& out) {
+    if (status_ && object_.has(key)) {
+      if (Status s = FieldCodec<V>::Read(object_.member(key), out, reader_); !s)
+        status_ = Fail(std::string(key) + ": " + s.error());
+    }
+    known_.push_back(key);
+    return *this;
+  }
+  // Success, or the first bad or unknown member.
+  Status Done() const;
+
+ private:
+  const SceneValue& object_;
+  SceneReader& reader_;
+  std::vector<std::string> known_;
+  Status status_;
+};
+
 Status MemberReader::Done() const {
   if (!status_) return status_;
   if (!object_.isObject()) return Fail("expected an object, found " + object_.Describe());
@@ -15,8 +40,6 @@ Status MemberReader::Done() const {
   }
   return {};
 }
-
-namespace {
 
 template <class E>
 Status ByName(const SceneValue& value, std::initializer_list<std::pair<const char*, E>> names,

@@ -16,12 +16,6 @@ const ComponentType::Operation* ComponentType::FindOperation(std::string_view na
   return nullptr;
 }
 
-std::vector<std::string> ComponentType::fieldNames() const {
-  std::vector<std::string> names;
-  for (const Field& f : fields_) names.push_back(f.name);
-  return names;
-}
-
 void ComponentType::AddField(std::string name, FieldRead read) {
   assert(!FindField(name) && "a field registered twice");
   fields_.push_back({std::move(name), std::move(read)});

@@ -50,7 +50,6 @@ class ComponentType {
   Component* FindOn(const GameObject& object) const { return find_(object); }
   const Field* FindField(std::string_view name) const;
   const Operation* FindOperation(std::string_view name) const;
-  std::vector<std::string> fieldNames() const;
 
   void AddField(std::string name, FieldRead read);
   void AddOperation(std::string name, ArgKind arg, Call call);
@@ -171,7 +170,6 @@ class ComponentRegistry {
   }
 
   const ComponentType* Find(std::string_view name) const;
-  size_t size() const { return types_.size(); }
 
  private:
   ComponentType& Insert(ComponentType type);

@@ -21,7 +21,6 @@ class SceneAssets {
       : meshes_(&meshes), textures_(&textures), clips_(clips) {}
   static SceneAssets CheckOnly() { return SceneAssets(); }
 
-  bool checkOnly() const { return !meshes_; }
   std::shared_ptr<const engine::Mesh> MeshFor(const MeshShape& shape);
   std::shared_ptr<const engine::Texture> TextureFor(const TextureSpec& spec);
   Result<std::shared_ptr<const AudioClip>> ClipFor(std::string_view name);

@@ -41,7 +41,6 @@ class SceneReader {
   // --- for the builder
   // Where errors are reported from: "file: object path: field".
   void SetPlace(std::string file, std::string objectPath, std::string field);
-  const std::string& objectPath() const { return objectPath_; }
   void Report(const std::string& message);
   void AddObject(const std::string& path, GameObject& object);
   // Resolves every pending reference, then runs the after-steps.

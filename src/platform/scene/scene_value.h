@@ -37,8 +37,6 @@ class SceneValue {
   // What the value is, for errors: "a number", "the string \"x\"", "an array of 2".
   std::string Describe() const;
 
-  const void* node() const { return node_; }
-
  private:
   const void* node_;
 };
