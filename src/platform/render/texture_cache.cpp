@@ -4,28 +4,29 @@ namespace engine {
 
 namespace {
 
-std::shared_ptr<const Texture> Paint(const TextureSpec& spec) {
-  switch (spec.kind) {
+std::shared_ptr<const Texture> Paint(const TextureSpec& wanted) {
+  switch (wanted.kind) {
     case TextureSpec::Kind::Backboard:
-      return spec.size ? ProceduralTextures::Backboard(spec.size) : ProceduralTextures::Backboard();
+      return wanted.size ? ProceduralTextures::Backboard(wanted.size)
+                         : ProceduralTextures::Backboard();
     case TextureSpec::Kind::Net:
-      return spec.size ? ProceduralTextures::Net(spec.size) : ProceduralTextures::Net();
+      return wanted.size ? ProceduralTextures::Net(wanted.size) : ProceduralTextures::Net();
     case TextureSpec::Kind::Court:
-      return spec.size ? ProceduralTextures::CourtFloor(spec.court, spec.size)
-                       : ProceduralTextures::CourtFloor(spec.court);
+      return wanted.size ? ProceduralTextures::CourtFloor(wanted.court, wanted.size)
+                         : ProceduralTextures::CourtFloor(wanted.court);
     case TextureSpec::Kind::Basketball:
       break;
   }
-  return spec.size ? ProceduralTextures::Basketball({}, spec.size)
-                   : ProceduralTextures::Basketball();
+  return wanted.size ? ProceduralTextures::Basketball({}, wanted.size)
+                     : ProceduralTextures::Basketball();
 }
 
 }  // namespace
 
-std::shared_ptr<const Texture> TextureCache::Get(const TextureSpec& spec) {
+std::shared_ptr<const Texture> TextureCache::Get(const TextureSpec& wanted) {
   for (const auto& [s, texture] : textures_)
-    if (s == spec) return texture;
-  textures_.emplace_back(spec, Paint(spec));
+    if (s == wanted) return texture;
+  textures_.emplace_back(wanted, Paint(wanted));
   return textures_.back().second;
 }
 

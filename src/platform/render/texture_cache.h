@@ -22,7 +22,7 @@ struct TextureSpec {
 // that shows it.
 class TextureCache {
  public:
-  std::shared_ptr<const Texture> Get(const TextureSpec& spec);
+  std::shared_ptr<const Texture> Get(const TextureSpec& wanted);
 
  private:
   std::vector<std::pair<TextureSpec, std::shared_ptr<const Texture>>> textures_;

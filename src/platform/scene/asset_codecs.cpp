@@ -88,30 +88,30 @@ Status FieldCodec<std::shared_ptr<const Mesh>>::Read(const SceneValue& value,
 Status FieldCodec<std::shared_ptr<const Texture>>::Read(const SceneValue& value,
                                                         std::shared_ptr<const Texture>& out,
                                                         SceneReader& reader) {
-  TextureSpec spec;
+  TextureSpec wanted;
   const SceneValue kind = value.isObject() ? value.member("kind") : value;
   if (Status s = ByName<TextureSpec::Kind>(kind,
                                            {{"basketball", TextureSpec::Kind::Basketball},
                                             {"backboard", TextureSpec::Kind::Backboard},
                                             {"net", TextureSpec::Kind::Net},
                                             {"court", TextureSpec::Kind::Court}},
-                                           spec.kind);
+                                           wanted.kind);
       !s)
     return value.isObject() ? Fail("kind: " + s.error()) : s;
   if (value.isObject()) {
     MemberReader members(value, reader);
     std::string ignoredKind;
-    members.Read("kind", ignoredKind).Read("size", spec.size);
-    if (spec.kind == TextureSpec::Kind::Court) {
-      members.Read("wood", spec.court.wood)
-          .Read("apron", spec.court.apron)
-          .Read("paint", spec.court.paint)
-          .Read("lines", spec.court.lines);
+    members.Read("kind", ignoredKind).Read("size", wanted.size);
+    if (wanted.kind == TextureSpec::Kind::Court) {
+      members.Read("wood", wanted.court.wood)
+          .Read("apron", wanted.court.apron)
+          .Read("paint", wanted.court.paint)
+          .Read("lines", wanted.court.lines);
     }
     if (Status s = members.Done(); !s) return s;
-    if (spec.size < 0 || spec.size > 4096) return Fail("size must lie in 0..4096");
+    if (wanted.size < 0 || wanted.size > 4096) return Fail("size must lie in 0..4096");
   }
-  out = reader.assets().TextureFor(spec);
+  out = reader.assets().TextureFor(wanted);
   return {};
 }
 

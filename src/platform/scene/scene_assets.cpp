@@ -9,8 +9,8 @@ std::shared_ptr<const Mesh> SceneAssets::MeshFor(const MeshShape& shape) {
   return meshes_ ? meshes_->Get(shape) : nullptr;
 }
 
-std::shared_ptr<const Texture> SceneAssets::TextureFor(const TextureSpec& spec) {
-  return textures_ ? textures_->Get(spec) : nullptr;
+std::shared_ptr<const Texture> SceneAssets::TextureFor(const TextureSpec& wanted) {
+  return textures_ ? textures_->Get(wanted) : nullptr;
 }
 
 Result<std::shared_ptr<const AudioClip>> SceneAssets::ClipFor(std::string_view name) {

@@ -22,7 +22,7 @@ class SceneAssets {
   static SceneAssets CheckOnly() { return SceneAssets(); }
 
   std::shared_ptr<const engine::Mesh> MeshFor(const MeshShape& shape);
-  std::shared_ptr<const engine::Texture> TextureFor(const TextureSpec& spec);
+  std::shared_ptr<const engine::Texture> TextureFor(const TextureSpec& wanted);
   Result<std::shared_ptr<const AudioClip>> ClipFor(std::string_view name);
 
  private:

@@ -20,63 +20,63 @@ class Builder {
   SceneReader& reader() { return reader_; }
 
   void Build(const SceneNode& node, GameObject* parent, const std::string& parentPath) {
-    const Json& spec = node.spec;
-    const std::string name = spec["name"].get<std::string>();
+    const Json& keys = node.keys;
+    const std::string name = keys["name"].get<std::string>();
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     reader_.SetPlace(node.file, path, "");
-    const bool prefab = spec.value("prefab", false);
-    if (spec.contains("prefab") && !spec["prefab"].is_boolean())
+    const bool prefab = keys.value("prefab", false);
+    if (keys.contains("prefab") && !keys["prefab"].is_boolean())
       reader_.Report("prefab: expected true or false");
     if (prefab && parent) reader_.Report("prefab: only a root object can be a prefab");
     GameObject& object =
         prefab && !parent ? engine_.CreateTemplate(name) : engine_.CreateObject(name, parent);
     reader_.AddObject(path, object);
-    Setup(object, spec, node.file, path);
+    Setup(object, keys, node.file, path);
     for (const SceneNode& child : node.children) Build(child, &object, path);
   }
 
  private:
   template <class V>
-  bool Read(const Json& spec, const char* key, V& out) {
-    if (!spec.contains(key)) return false;
-    Status s = FieldCodec<V>::Read(SceneValue(&spec[key]), out, reader_);
+  bool Read(const Json& keys, const char* key, V& out) {
+    if (!keys.contains(key)) return false;
+    Status s = FieldCodec<V>::Read(SceneValue(&keys[key]), out, reader_);
     if (!s) reader_.Report(std::string(key) + ": " + s.error());
     return s.ok();
   }
 
-  void Setup(GameObject& object, const Json& spec, const std::string& file,
+  void Setup(GameObject& object, const Json& keys, const std::string& file,
              const std::string& path) {
     std::string tag;
-    if (Read(spec, "tag", tag)) object.SetTag(tag);
+    if (Read(keys, "tag", tag)) object.SetTag(tag);
     int layer = 0;
-    if (Read(spec, "layer", layer)) {
+    if (Read(keys, "layer", layer)) {
       if (layer < 0 || layer > 31) reader_.Report("layer: must lie in 0..31");
       object.SetLayer(layer);
     }
     Transform& t = object.transform();
-    Read(spec, "position", t.localPosition);
+    Read(keys, "position", t.localPosition);
     glm::vec3 euler{0.0f};
-    if (Read(spec, "rotation", euler)) {
+    if (Read(keys, "rotation", euler)) {
       // Applied about z, then x, then y.
       const glm::vec3 r = glm::radians(euler);
       t.localRotation = glm::angleAxis(r.y, glm::vec3(0, 1, 0)) *
                         glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
                         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
     }
-    if (spec.contains("scale") && spec["scale"].is_number()) {
+    if (keys.contains("scale") && keys["scale"].is_number()) {
       float s = 1;
-      Read(spec, "scale", s);
+      Read(keys, "scale", s);
       t.localScale = glm::vec3(s);
     } else {
-      Read(spec, "scale", t.localScale);
+      Read(keys, "scale", t.localScale);
     }
     glm::vec3 target{0.0f};
-    if (Read(spec, "lookAt", target)) t.LookAt(target);
+    if (Read(keys, "lookAt", target)) t.LookAt(target);
     bool active = true;
-    if (Read(spec, "active", active) && !active) object.SetActive(false);
+    if (Read(keys, "active", active) && !active) object.SetActive(false);
 
-    if (!spec.contains("components")) return;
-    const Json& components = spec["components"];
+    if (!keys.contains("components")) return;
+    const Json& components = keys["components"];
     if (!components.is_object()) {
       reader_.Report("components: expected an object of component types");
       return;

@@ -340,7 +340,7 @@ class Reader {
     SceneNode node{Json::object(), file, {}};
     Json children = object.contains("children") ? std::move(object["children"]) : Json::array();
     object.erase("children");
-    node.spec = std::move(object);
+    node.keys = std::move(object);
     for (Json& child : children) {
       auto c = ToNode(child, file, path);
       if (!c) return Fail(c.error());

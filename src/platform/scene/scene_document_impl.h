@@ -11,7 +11,7 @@ namespace engine {
 // One object of an expanded document: its own keys (no children, no template use) and where
 // it was written.
 struct SceneNode {
-  Json spec;
+  Json keys;
   std::string file;
   std::vector<SceneNode> children;
 };
