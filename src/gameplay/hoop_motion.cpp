@@ -44,6 +44,7 @@ void HoopMotion::Reflect(engine::TypeBuilder<HoopMotion>& t) {
           {"Bob", HoopMotionKind::Bob},
           {"Depth", HoopMotionKind::Depth},
           {"Circle", HoopMotionKind::Circle}})
-      .Field("amplitude", &HoopMotion::amplitude)
-      .Field("period", &HoopMotion::period);
+      // A sway wider than the court, or a loop longer than any level, is a fault in the data.
+      .Field("amplitude", &HoopMotion::amplitude, {0.0f, 10.0f})
+      .Field("period", &HoopMotion::period, {0.0f, 600.0f});
 }

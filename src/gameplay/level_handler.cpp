@@ -17,6 +17,6 @@ void LevelHandler::OnStart() {
 
 void LevelHandler::Reflect(engine::TypeBuilder<LevelHandler>& t) {
   t.Field("HasTime", &LevelHandler::HasTime)
-      .Field("ShotChance", &LevelHandler::ShotChance)
-      .Field("TotalGoal", &LevelHandler::TotalGoal);
+      .Field("ShotChance", &LevelHandler::ShotChance, {0, kMostPerLevel})
+      .Field("TotalGoal", &LevelHandler::TotalGoal, {0, kMostPerLevel});
 }

@@ -12,6 +12,9 @@ class LevelHandler : public engine::Behaviour<LevelHandler> {
  public:
   static void Reflect(engine::TypeBuilder<LevelHandler>& t);
 
+  // More goals or shots than anyone plays in one level is a fault in the level's data.
+  static constexpr int kMostPerLevel = 100;
+
   bool HasTime = false;
   int ShotChance = 0;
   int TotalGoal = 0;

@@ -14,6 +14,9 @@ class LevelsManager : public engine::Behaviour<LevelsManager> {
  public:
   static void Reflect(engine::TypeBuilder<LevelsManager>& t);
 
+  // Every mode has this many levels, numbered from 0; `Levels` holds one object for each.
+  static constexpr int kLevelCount = 50;
+
   std::vector<engine::Ref<engine::GameObject>> Levels;
 
   void OnStart() override { SpawnLevel(); }

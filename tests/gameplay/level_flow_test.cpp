@@ -172,3 +172,41 @@ INSTANTIATE_TEST_SUITE_P(TieBreaks, LastBall,
                            return info.param.won ? "ScoresInHalfASecond"
                                                  : "ScoresAfterASecondAndAHalf";
                          });
+
+// The level number indexes the level list, so a list that lost or doubled an entry would play
+// another level's object: such data is refused when the scene is read, as are bounds no level
+// could have.
+TEST(LevelData, AListThatWouldShiftLevelsAndImpossibleBoundsAreRefused) {
+  auto levels = [](int count, bool doubled) {
+    std::string list, children;
+    for (int n = 1; n <= count; ++n) {
+      list += std::string(n > 1 ? ", " : "") + "\"./L" + std::to_string(doubled && n == 2 ? 1 : n) +
+              "\"";
+      children += std::string(n > 1 ? ", " : "") + "{\"name\": \"L" + std::to_string(n) + "\"}";
+    }
+    return R"({"objects": [{"name": "Levels", "components": {"LevelsManager": {"Levels": [)" +
+           list + "]}}, \"children\": [" + children + "]}]}";
+  };
+  const struct {
+    std::string text;
+    const char* error;
+  } cases[] = {
+      {levels(49, false), "LevelsManager: Levels holds 49 objects; a mode has 50 levels"},
+      {levels(50, true), "LevelsManager: Levels lists Levels/L1 as level 0 and level 1"},
+      {R"({"objects": [{"name": "L", "components": {"LevelHandler": {"ShotChance": -3}}}]})",
+       "L: LevelHandler.ShotChance: expected 0 to 100, found the number -3"},
+      {R"({"objects": [{"name": "L", "components": {"LevelHandler": {"TotalGoal": 100000}}}]})",
+       "L: LevelHandler.TotalGoal: expected 0 to 100, found the number 100000"},
+      {R"({"objects": [{"name": "H", "components": {"HoopMotion": {"period": -1}}}]})",
+       "H: HoopMotion.period: expected 0 to 600, found the number -1"},
+  };
+  for (const auto& c : cases) {
+    GameWorld world;
+    const engine::Status built = world.TrySpawn(c.text);
+    ASSERT_FALSE(built) << c.error;
+    EXPECT_NE(built.error().find(c.error), std::string::npos) << built.error();
+    EXPECT_TRUE(world.engine.objects().empty()) << c.error;
+  }
+  GameWorld world;
+  EXPECT_TRUE(world.TrySpawn(levels(50, false))) << "fifty distinct levels are a sound list";
+}

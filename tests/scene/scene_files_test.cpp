@@ -32,6 +32,7 @@ class Gadget : public engine::Behaviour<Gadget> {
   enum class Mood { Calm, Wild };
   float speed = 1;
   int count = 0;
+  int percent = 0;
   std::string label;
   Mood mood = Mood::Calm;
   glm::vec4 tint{1.0f};
@@ -51,6 +52,7 @@ class Gadget : public engine::Behaviour<Gadget> {
   static void Reflect(engine::TypeBuilder<Gadget>& t) {
     t.Field("speed", &Gadget::speed)
         .Field("count", &Gadget::count)
+        .Field("percent", &Gadget::percent, {0, 100})
         .Field("label", &Gadget::label)
         .Enum("mood", &Gadget::mood, {{"Calm", Mood::Calm}, {"Wild", Mood::Wild}})
         .Field("tint", &Gadget::tint)
@@ -61,7 +63,11 @@ class Gadget : public engine::Behaviour<Gadget> {
         .Operation("Pick", &Gadget::Pick)
         .Operation("Dial", &Gadget::Dial)
         .Operation("Say", &Gadget::Say)
-        .Operation("Point", &Gadget::Point);
+        .Operation("Point", &Gadget::Point)
+        .Check([](const Gadget& g) -> engine::Status {
+          if (g.list.size() > 3) return engine::Fail("a list of at most 3");
+          return {};
+        });
   }
 };
 
@@ -221,6 +227,12 @@ TEST_F(SceneFiles, BrokenFilesGiveOneClearErrorAndLeaveNothingBehind) {
        "main.json: A: Gadget.count: expected a whole number, found the number 1.5"},
       {"huge int", R"({"objects": [{"name": "A", "components": {"Gadget": {"count": 1e12}}}]})",
        "main.json: A: Gadget.count: the number 1000000000000.0 is out of range"},
+      {"out of its range",
+       R"({"objects": [{"name": "A", "components": {"Gadget": {"percent": -1}}}]})",
+       "main.json: A: Gadget.percent: expected 0 to 100, found the number -1"},
+      {"breaks a rule of the component",
+       R"({"objects": [{"name": "A", "components": {"Gadget": {"list": ["A", "A", "A", "A"]}}}]})",
+       "main.json: A: Gadget: a list of at most 3"},
       {"bad enum", R"({"objects": [{"name": "A", "components": {"Gadget": {"mood": "Sad"}}}]})",
        "main.json: A: Gadget.mood: expected one of Calm, Wild, found the string \"Sad\""},
       {"bad color", R"({"objects": [{"name": "A", "components": {"Gadget": {"tint": "#12345"}}}]})",

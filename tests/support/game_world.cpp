@@ -29,11 +29,15 @@ const engine::SceneCatalog& GameWorld::Scenes() {
   return scenes;
 }
 
-void GameWorld::Spawn(const std::string& sceneText) {
+engine::Status GameWorld::TrySpawn(const std::string& sceneText) {
   auto document = engine::SceneDocument::Parse(engine::ScenesDir(), "test scene", sceneText);
-  ASSERT_TRUE(document) << document.error();
-  engine::Status built = engine.AddObjects(
+  if (!document) return engine::Fail(document.error());
+  return engine.AddObjects(
       [&](engine::Engine& e) { return engine::BuildScene(e, *document, registry, assets); });
+}
+
+void GameWorld::Spawn(const std::string& sceneText) {
+  engine::Status built = TrySpawn(sceneText);
   ASSERT_TRUE(built) << built.error();
 }
 

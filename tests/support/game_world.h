@@ -31,6 +31,8 @@ class GameWorld : private TestStore, public scenes::GameRuntime {
   // Builds the objects of a scene file given as text (its includes come from the scene folder)
   // into the current scene and activates them, as a load would; a fault fails the test.
   void Spawn(const std::string& sceneText);
+  // The same, handing back the fault of a file that does not build.
+  engine::Status TrySpawn(const std::string& sceneText);
   // Pieces of the gameplay scenes, as their files have them.
   void SpawnSounds();
   HUDListner& SpawnHud();

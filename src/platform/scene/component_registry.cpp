@@ -26,6 +26,16 @@ void ComponentType::AddOperation(std::string name, ArgKind arg, Call call) {
   operations_.push_back({std::move(name), arg, std::move(call)});
 }
 
+void ComponentType::AddCheck(std::function<Status(const Component&)> check) {
+  checks_.push_back(std::move(check));
+}
+
+Status ComponentType::Check(const Component& component) const {
+  for (const auto& check : checks_)
+    if (Status s = check(component); !s) return s;
+  return {};
+}
+
 ComponentType& ComponentRegistry::Insert(ComponentType type) {
   auto owned = std::make_unique<ComponentType>(std::move(type));
   ComponentType& ref = *owned;

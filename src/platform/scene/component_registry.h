@@ -25,6 +25,12 @@ struct BoundArg {
   Ref<GameObject> object;
 };
 
+// The values a number field may take, both ends included.
+template <class V>
+struct Range {
+  V min, max;
+};
+
 // One component type as scene files see it: how to attach one, its fields and the operations
 // controls may be bound to.
 class ComponentType {
@@ -53,6 +59,9 @@ class ComponentType {
 
   void AddField(std::string name, FieldRead read);
   void AddOperation(std::string name, ArgKind arg, Call call);
+  void AddCheck(std::function<Status(const Component&)> check);
+  // Every check of the component once its fields and references are set; the first fault.
+  Status Check(const Component& component) const;
 
  private:
   std::string name_;
@@ -60,6 +69,7 @@ class ComponentType {
   std::function<Component*(const GameObject&)> find_;
   std::vector<Field> fields_;
   std::vector<Operation> operations_;
+  std::vector<std::function<Status(const Component&)>> checks_;
 };
 
 template <class A>
@@ -84,6 +94,29 @@ class TypeBuilder {
     type_.AddField(std::move(name), [member](Component& c, const SceneValue& v, SceneReader& r) {
       return FieldCodec<V>::Read(v, static_cast<T&>(c).*member, r);
     });
+    return *this;
+  }
+
+  // A number that must lie in `range`.
+  template <class V, class Owner>
+  requires std::is_base_of_v<Owner, T> && std::is_arithmetic_v<V> TypeBuilder& Field(
+      std::string name, V Owner::*member, Range<V> range) {
+    type_.AddField(std::move(name),
+                   [member, range](Component& c, const SceneValue& v, SceneReader& r) -> Status {
+                     V value{};
+                     if (Status s = FieldCodec<V>::Read(v, value, r); !s) return s;
+                     if (value < range.min || value > range.max)
+                       return Fail("expected " + NumberText(range.min) + " to " +
+                                   NumberText(range.max) + ", found " + v.Describe());
+                     static_cast<T&>(c).*member = value;
+                     return {};
+                   });
+    return *this;
+  }
+
+  // A rule over the whole component, checked once its fields and references are set.
+  TypeBuilder& Check(std::function<Status(const T&)> check) {
+    type_.AddCheck([check](const Component& c) { return check(static_cast<const T&>(c)); });
     return *this;
   }
 

@@ -39,6 +39,9 @@ RIMSHOT_SCENE_CODEC(glm::vec3);
 // Colours: [r, g, b], [r, g, b, a] (0..1) or "#rrggbb" / "#rrggbbaa".
 RIMSHOT_SCENE_CODEC(glm::vec4);
 
+// A number as a scene file would write it: 0.25, 12, -3.5.
+std::string NumberText(double value);
+
 // The error of element `index` of an array. Appended piece by piece: GCC 12 at -O3 misreads
 // `"[" + std::to_string(i)` as an overlapping copy (-Wrestrict).
 inline Error AtIndex(size_t index, const std::string& error) {

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include "platform/scene/field_codec.h"
 
@@ -34,6 +35,12 @@ int HexDigit(char c) {
 }
 
 }  // namespace
+
+std::string NumberText(double value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
 
 Status FieldCodec<bool>::Read(const SceneValue& value, bool& out, SceneReader&) {
   if (!value.isBool()) return Fail("expected true or false, found " + value.Describe());

@@ -19,6 +19,16 @@ class Builder {
 
   SceneReader& reader() { return reader_; }
 
+  // The rules over whole components, once every field and reference is set.
+  void CheckComponents() {
+    for (const Added& a : added_) {
+      if (Status s = a.type->Check(*a.component); !s) {
+        reader_.SetPlace(a.file, a.path, a.type->name());
+        reader_.Report(s.error());
+      }
+    }
+  }
+
   void Build(const SceneNode& node, GameObject* parent, const std::string& parentPath) {
     const Json& keys = node.keys;
     const std::string name = keys["name"].get<std::string>();
@@ -93,6 +103,7 @@ class Builder {
         continue;
       }
       Component& component = type->AddTo(object);
+      added_.push_back({type, &component, file, path});
       for (const auto& [fieldName, value] : fields.items()) {
         reader_.SetPlace(file, path, typeName + "." + fieldName);
         const ComponentType::Field* field = type->FindField(fieldName);
@@ -110,6 +121,12 @@ class Builder {
   Engine& engine_;
   SceneReader reader_;
   const ComponentRegistry& registry_;
+  struct Added {
+    const ComponentType* type;
+    const Component* component;
+    std::string file, path;
+  };
+  std::vector<Added> added_;
 };
 
 }  // namespace
@@ -138,6 +155,7 @@ Status BuildScene(Engine& engine, const SceneDocument& document, const Component
   Builder builder(engine, registry, assets, materials);
   for (const SceneNode& root : doc.roots) builder.Build(root, nullptr, "");
   builder.reader().Finish();
+  if (builder.reader().errors().empty()) builder.CheckComponents();
   for (const std::string& e : builder.reader().errors()) found.push_back(e);
   if (found.empty()) return {};
   if (errors) errors->insert(errors->end(), found.begin(), found.end());
