@@ -2,8 +2,11 @@
 """Writes assets/scenes/levels/modeN.json: the 50 level objects of each mode's gameplay scene,
 each with its goal target, shot limit, rim position and hoop motion.
 
-Distances are along the court from the shot point to the rim; the launcher's default swipe
-mapping reaches about 6 to 11 units, a quick flick going furthest.
+Distances are along the court from the shot point to the rim. The gameplay scenes' launcher
+gives every quick flick (up to about a third of a second) the same power, which drops a ball
+through a rim about 5.5 units away; a slower swipe lands shorter, and nothing reaches much past
+6.5 units. Levels get harder by moving the rim nearer (a softer swipe) or a little farther,
+higher and to the side, and by moving hoops.
 """
 import json
 import math
@@ -30,14 +33,15 @@ def mode1(level):
     shots = goals + slack
     timed = level >= 5 and level % 5 == 4
     seconds = 25 + 10 * goals if timed else 0
-    z = 5.5 if level == 0 else lerp(5.5, 8.0, t) + 0.3 * wave(level, 1)
-    x = 0.0 if level < 3 else lerp(0.6, 2.2, t) * wave(level, 2)
-    y = 3.0 if level == 0 else lerp(3.0, 3.35, t) + 0.1 * wave(level, 3)
+    z = 5.5 if level == 0 else 5.5 + lerp(0.25, 0.7, t) * wave(level, 1)
+    x = 0.0 if level < 3 else lerp(0.5, 1.6, t) * wave(level, 2)
+    y = 3.0 if level == 0 else lerp(3.0, 3.25, t) + 0.08 * wave(level, 3)
     motion, amplitude, period = "none", 0.0, 0.0
     if level >= 10 and level % 3 != 0:
         kinds = ["slide", "bob", "depth", "circle"]
         motion = kinds[(level // 3) % len(kinds)] if level >= 25 else "slide"
-        amplitude = round(lerp(0.5, 1.3, t), 2)
+        # A hoop swaying along the shot's line keeps to the launcher's reach.
+        amplitude = round(lerp(0.5, 0.6 if motion == "depth" else 1.3, t), 2)
         period = round(lerp(5.0, 2.6, t), 2)
     return goals, shots, timed, seconds, x, y, z, motion, amplitude, period
 
@@ -49,9 +53,9 @@ MODE_MOTION = {0: "none", 2: "slide", 3: "bob", 4: "circle"}
 def timed_mode(mode, level):
     t = level / (LEVELS - 1)
     seconds = int(round(lerp(60, 40, t)))
-    z = lerp(5.5, 8.0, t) + 0.3 * wave(level, mode)
-    x = lerp(0.0, 2.0, t) * wave(level, mode + 5)
-    y = lerp(3.0, 3.35, t)
+    z = 5.5 + lerp(0.2, 0.7, t) * wave(level, mode)
+    x = lerp(0.0, 1.6, t) * wave(level, mode + 5)
+    y = lerp(3.0, 3.25, t)
     motion = MODE_MOTION[mode] if level >= 2 or mode != 0 else "none"
     amplitude = 0.0 if motion == "none" else round(lerp(0.5, 1.2, t), 2)
     period = 0.0 if motion == "none" else round(lerp(5.5, 3.0, t), 2)
