@@ -5,6 +5,7 @@
 #include "global/required_services.h"
 #include "platform/core/log.h"
 #include "scenes/component_types.h"
+#include "scenes/game_points.h"
 
 namespace scenes {
 
@@ -73,6 +74,15 @@ void GameRuntime::RegisterScriptCommands() {
                      device.OverrideReachability(a[0] == "on"
                                                      ? engine::Reachability::LocalAreaNetwork
                                                      : engine::Reachability::NotReachable);
+                   }});
+  script.Register({"dump", "dump FILE", [](const Args& a) { return engine::ExpectCount(a, 1); },
+                   [this](const Args& a) {
+                     const glm::vec2 size(static_cast<float>(screen.width),
+                                          static_cast<float>(screen.height));
+                     if (engine::Status written =
+                             engine::WriteScreenDump(a[0], engine, size, GamePoints(engine));
+                         !written)
+                       engine::Log::Error("dump: " + written.error());
                    }});
 }
 

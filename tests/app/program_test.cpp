@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -129,10 +130,14 @@ TEST_F(Program, AutoplayCompletesLevelZeroOfModeOneButNeverOfModeZero) {
 TEST_F(Program, AScriptPressesTheDemosPlayButtonIntoTheGame) {
   std::filesystem::create_directories(dir);
   const std::string script = (dir / "play.txt").string();
-  std::ofstream(script) << "at 0.5 press Canvas/Play\nat 2 quit\n";
+  const std::string dump = (dir / "screen.json").string();
+  std::ofstream(script) << "at 0.2 dump " << dump << "\nat 0.5 press Canvas/Play\nat 2 quit\n";
   const Result r = Rimshot({"--headless", "--script", script, "--data-dir", Dir()});
   EXPECT_EQ(r.exitCode, 0) << r.out;
   EXPECT_EQ(r.Count("I Level_started_Mode__Lvl_0"), 1u) << r.out;
+  std::stringstream written;
+  written << std::ifstream(dump).rdbuf();
+  EXPECT_NE(written.str().find("\"path\": \"Canvas/Play\""), std::string::npos) << written.str();
 }
 
 // A broken scene file is a broken install: `check` lists every fault, and the game refuses to

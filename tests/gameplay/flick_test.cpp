@@ -5,6 +5,7 @@
 #include "global/pref_keys.h"
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
+#include "scenes/game_points.h"
 #include "shooting/goal_area.h"
 #include "shooting/goal_hoop.h"
 #include "shooting/shooter.h"
@@ -109,4 +110,28 @@ TEST(Flicks, TheOutcomeDoesNotHangOnTheFrameRate) {
           << f.seconds << " s at " << fps << " fps";
     }
   }
+}
+
+// What a script's dump tells a bot: the ball, the rim and the shot point where the camera
+// shows them.
+TEST(Flicks, TheGamesPointsAreWhereTheCameraShowsTheBallAndTheRim) {
+  GameWorld world;
+  Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
+  world.engine.LoadScene("GamePlay2");
+  world.Run(2.0);
+  const auto points = scenes::GamePoints(world.engine);
+  ASSERT_EQ(points.size(), 3u);
+  Shooter* shooter = world.engine.FindFirstActive<Shooter>();
+  const engine::Camera& camera = *shooter->cameraForShooter;
+  const glm::vec3 rim =
+      world.engine.FindFirstActive<GoalHoop>()->transform().TransformPoint(GoalHoop::RingCenter());
+  ASSERT_TRUE(points[0].at && points[1].at && points[2].at);
+  EXPECT_LT(glm::distance(*points[0].at, glm::vec2(camera.WorldToScreenPoint(
+                                             shooter->objBall()->transform().position()))),
+            0.01f);
+  EXPECT_LT(glm::distance(*points[1].at, glm::vec2(camera.WorldToScreenPoint(rim))), 0.01f);
+  EXPECT_GT(points[1].at->y, points[0].at->y) << "the rim is above the ball";
+  world.engine.LoadScene("Demo");
+  world.Frames(1);
+  for (const auto& p : scenes::GamePoints(world.engine)) EXPECT_FALSE(p.at) << p.name;
 }
