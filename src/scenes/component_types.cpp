@@ -6,17 +6,21 @@
 #include "gameplay/hoop_motion.h"
 #include "gameplay/level_handler.h"
 #include "gameplay/levels_manager.h"
+#include "gameplay/place_at_rim.h"
 #include "gameplay/player_trigger_listener.h"
 #include "gameplay/rotate_always.h"
 #include "gameplay/theme_manager.h"
 #include "platform/scene/platform_types.h"
 #include "shooting/ball_cleanup.h"
 #include "shooting/goal_area.h"
+#include "shooting/goal_celebration.h"
 #include "shooting/goal_hoop.h"
+#include "shooting/net_swish.h"
 #include "shooting/shooter.h"
 #include "shooting/shot_ball.h"
 #include "ui/demo_heartbeat.h"
 #include "ui/demo_menu.h"
+#include "ui/goal_pop.h"
 #include "ui/hud_listner.h"
 #include "ui/sounds_manager.h"
 
@@ -31,6 +35,8 @@ engine::ComponentRegistry MakeComponentRegistry() {
   r.AddPlain<GoalHoop>("GoalHoop");
   r.AddPlain<ShotBall>("ShotBall");
   r.Add<BallCleanup>("BallCleanup");
+  r.Add<NetSwish>("NetSwish");
+  r.Add<GoalCelebration>("GoalCelebration");
   // Gameplay
   r.Add<GameplayController>("GameplayController");
   r.Add<LevelsManager>("LevelsManager");
@@ -41,9 +47,11 @@ engine::ComponentRegistry MakeComponentRegistry() {
   r.Add<AnimationTriggers>("AnimationTriggers");
   r.Add<PlayerTriggerListener>("PlayerTriggerListener");
   r.Add<RotateAlways>("RotateAlways");
+  r.Add<PlaceAtRim>("PlaceAtRim");
   // Screens and sound
   r.Add<HUDListner>("HUDListner");
   r.Add<SoundsManager>("SoundsManager");
+  r.Add<GoalPop>("GoalPop");
   r.Add<DemoMenu>("DemoMenu");
   r.AddPlain<DemoHeartbeat>("DemoHeartbeat");
   return r;

@@ -6,8 +6,10 @@
 #include "platform/render/particle_system.h"
 #include "shooting/goal_area.h"
 #include "shooting/goal_hoop.h"
+#include "shooting/net_swish.h"
 #include "shooting/shot_ball.h"
 #include "support/game_world.h"
+#include "ui/goal_pop.h"
 #include "ui/hud_listner.h"
 
 using engine::Prefs;
@@ -114,4 +116,54 @@ TEST_F(Goals, ABallDroppedThroughARealHoopCountsOnceAndAgainWhenItComesBack) {
   body.SetVelocity(glm::vec3(0.0f));
   world.Run(1.0);
   EXPECT_EQ(goal->score(), 2);
+}
+
+// A goal pays off beyond the count: the net gives way, a word pops up over the court and fades,
+// and the win's confetti starts at the rim.
+TEST_F(Goals, AGoalSwishesTheNetAndPopsAWordThatFades) {
+  Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
+  world.Spawn(R"({"include": ["gameplay/hoop.json"],
+                  "objects": [{"use": "Level", "active": true, "position": [0, 3, 6],
+                               "components": {"LevelHandler": {"TotalGoal": 5, "ShotChance": 9}}}]})");
+  world.Frames(2);
+  auto* net = world.engine.FindPath("Level/Hoop/Net")->GetComponent<NetSwish>();
+  auto* pop = world.engine.FindFirstActive<GoalPop>();
+  ASSERT_TRUE(net && pop);
+  const glm::vec3 rest = net->transform().localScale;
+  EXPECT_EQ(pop->group->alpha, 0.0f) << "nothing shows before a goal";
+
+  engine::GameObject& ball = world.engine.CreateObject("Ball");
+  ball.AddComponent<ShotBall>();
+  ball.transform().localScale = glm::vec3(0.34f);
+  ball.transform().localPosition = {0, 4.0f, 6};
+  ball.AddComponent<engine::SphereCollider>();
+  ball.AddComponent<engine::Rigidbody>();
+  bool stretched = false, shown = false;
+  for (int i = 0; i < 60; ++i) {
+    world.Frames(1);
+    stretched = stretched || net->transform().localScale.y > rest.y * 1.1f;
+    shown = shown || pop->group->alpha > 0.9f;
+  }
+  EXPECT_TRUE(stretched) << "the net gave way";
+  EXPECT_TRUE(shown) << "the word popped up";
+  EXPECT_FALSE(pop->label->text.empty());
+  world.Run(1.5);
+  EXPECT_EQ(net->transform().localScale, rest) << "and hangs still again";
+  EXPECT_EQ(pop->group->alpha, 0.0f) << "and the word has faded";
+}
+
+TEST(Victory, TheConfettiStartsAtTheRimOfTheLevelPlayed) {
+  GameWorld world;
+  Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
+  Prefs::SetInt(PrefKeys::kLastSelectedLevel, 7);
+  world.engine.LoadScene("GamePlay2");
+  world.Frames(2);
+  const glm::vec3 rim =
+      world.engine.FindFirstActive<GoalHoop>()->transform().TransformPoint(GoalHoop::RingCenter());
+  engine::GameObject& victory = *world.engine.FindPath("VictoryParticle");
+  victory.SetActive(true);
+  EXPECT_LT(glm::distance(victory.transform().position(), rim + glm::vec3(0, 0.4f, 0)), 1e-4f);
+  EXPECT_GT(victory.GetComponent<engine::ParticleSystem>()->particles().size(), 0u);
+  for (const auto& p : victory.GetComponent<engine::ParticleSystem>()->particles())
+    EXPECT_LT(glm::distance(p.position, rim), 1.0f) << "every piece starts at the hoop";
 }

@@ -111,7 +111,7 @@ TEST_F(SceneFiles, FieldsReferencesAndListsAreFilledFromTheFile) {
   ASSERT_EQ(Build(R"({"objects": [
     {"name": "Root", "position": [1, 2, 3], "scale": 2, "components": {"Gadget": {
        "speed": 2.5, "count": 7, "label": "hi", "mood": "Wild", "tint": "#ff800080",
-       "target": "Other/Deep", "caption": "./Label", "list": ["Other", "./Label", "Other/Deep"]}},
+       "target": "Other/Deep", "caption": "./Label", "list": ["Other", "./Label", "."]}},
      "children": [{"name": "Label", "components": {"Text": {"text": "LEVEL 1"}}}]},
     {"name": "Other", "active": false, "children": [{"name": "Deep", "tag": "Ball", "layer": 9}]}]})"),
             "");
@@ -130,6 +130,7 @@ TEST_F(SceneFiles, FieldsReferencesAndListsAreFilledFromTheFile) {
   EXPECT_EQ(g.caption->text, "LEVEL 1");
   ASSERT_EQ(g.list.size(), 3u);
   EXPECT_EQ(g.list[1]->Path(), "Root/Label");
+  EXPECT_EQ(g.list[2]->Path(), "Root");
   EXPECT_EQ(g.gameObject().transform().localPosition, glm::vec3(1, 2, 3));
   EXPECT_EQ(g.gameObject().transform().localScale, glm::vec3(2));
   EXPECT_EQ(g.hooks, 1) << "activated once the build is done";

@@ -38,7 +38,8 @@ void SceneReader::AddObject(const std::string& path, GameObject& object) {
 }
 
 std::string SceneReader::Absolute(const std::string& path) const {
-  if (!path.starts_with("./") && !path.starts_with("../")) return path;
+  if (path != "." && path != ".." && !path.starts_with("./") && !path.starts_with("../"))
+    return path;
   std::vector<std::string> parts;
   auto push = [&](std::string_view s) {
     size_t start = 0;

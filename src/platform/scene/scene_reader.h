@@ -32,8 +32,8 @@ class SceneReader {
   std::shared_ptr<Material> NamedMaterial(std::string_view name) const;
 
   // Calls `use` with the object at `path` once the tree is built. A path is absolute from a
-  // root of the scene ("HUD/CompletePanel"), or relative to the object being read when it
-  // starts with "./" or "../".
+  // root of the scene ("HUD/CompletePanel"), or relative to the object being read when it is
+  // "." (the object itself) or starts with "./" or "../".
   void ResolveLater(std::string path, Use use);
   // Runs after every reference is resolved (setters that take resolved values).
   void AfterReferences(std::function<void()> step);
