@@ -171,3 +171,33 @@ TEST_F(RaycastTest, FindsABallWhereTheLastStepOrGameCodeLeftIt) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// A taller phone than 9:16 widens the view so the sides of the court stay in it; aiming
+// through the widened view still lands where the screen shows.
+TEST_F(RaycastTest, ANarrowScreenKeepsTheWidthOfTheAspectTheCameraIsToldToKeep) {
+  camera_.keepWidthBelowAspect = 540.0f / 960.0f;
+  camera_.pixelRect = {0, 0, 540, 960};
+  const glm::vec3 leftEdge = camera_.ScreenToWorldPoint({0, 480}, 10);
+  EXPECT_EQ(camera_.VerticalFieldOfView(), camera_.fieldOfView) << "9:16 itself is unchanged";
+
+  camera_.pixelRect = {0, 0, 1080, 2340};
+  EXPECT_GT(camera_.VerticalFieldOfView(), camera_.fieldOfView);
+  EXPECT_NEAR(camera_.WorldToScreenPoint(leftEdge).x, 0, 0.5f) << "still at the left edge";
+  for (const glm::vec2 screen : {glm::vec2(540, 1170), glm::vec2(10, 2000)}) {
+    const glm::vec3 back = camera_.WorldToScreenPoint(camera_.ScreenToWorldPoint(screen, 7));
+    EXPECT_NEAR(back.x, screen.x, 0.01f);
+    EXPECT_NEAR(back.y, screen.y, 0.01f);
+  }
+  camera_.keepWidthBelowAspect = 0;
+  EXPECT_LT(camera_.WorldToScreenPoint(leftEdge).x, -50) << "unkept, the edge falls off";
+
+  camera_.keepWidthBelowAspect = 540.0f / 960.0f;
+  camera_.pixelRect = {0, 0, 1280, 720};
+  EXPECT_EQ(camera_.VerticalFieldOfView(), camera_.fieldOfView) << "a wide screen is wide enough";
+}
+
+}  // namespace
+}  // namespace physics_test

@@ -20,6 +20,13 @@ float Camera::aspect() const {
   return v.w > 0 ? v.z / v.w : 1.0f;
 }
 
+float Camera::VerticalFieldOfView() const {
+  const float a = aspect();
+  if (keepWidthBelowAspect <= 0 || a >= keepWidthBelowAspect || a <= 0) return fieldOfView;
+  const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f) * keepWidthBelowAspect / a;
+  return glm::degrees(2.0f * std::atan(tanHalf));
+}
+
 glm::mat4 Camera::View() const {
   // World and camera frames are left-handed (z forward); GL looks down -z.
   const glm::mat4 world = glm::translate(glm::mat4(1.0f), transform().position()) *
@@ -28,14 +35,14 @@ glm::mat4 Camera::View() const {
 }
 
 glm::mat4 Camera::Projection() const {
-  return glm::perspective(glm::radians(fieldOfView), aspect(), nearClip, farClip);
+  return glm::perspective(glm::radians(VerticalFieldOfView()), aspect(), nearClip, farClip);
 }
 
 glm::vec3 Camera::FrameDirection(const glm::vec2& screen) const {
   const glm::vec4 v = Viewport();
   const float ndcX = 2.0f * (screen.x - v.x) / v.z - 1.0f;
   const float ndcY = 2.0f * (screen.y - v.y) / v.w - 1.0f;
-  const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+  const float tanHalf = std::tan(glm::radians(VerticalFieldOfView()) * 0.5f);
   return {ndcX * tanHalf * aspect(), ndcY * tanHalf, 1.0f};
 }
 
@@ -53,7 +60,7 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
   const glm::vec3 local = glm::inverse(transform().rotation()) * (world - transform().position());
   const glm::vec4 v = Viewport();
   if (std::abs(local.z) < 1e-6f) return {v.x, v.y, 0.0f};
-  const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+  const float tanHalf = std::tan(glm::radians(VerticalFieldOfView()) * 0.5f);
   const float ndcX = local.x / (local.z * tanHalf * aspect());
   const float ndcY = local.y / (local.z * tanHalf);
   return {v.x + (ndcX + 1.0f) * 0.5f * v.z, v.y + (ndcY + 1.0f) * 0.5f * v.w, local.z};

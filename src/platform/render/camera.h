@@ -15,6 +15,10 @@ class Camera : public Behaviour<Camera> {
   static constexpr int kLayerCount = 32;
 
   float fieldOfView = 60.0f;  // vertical, degrees
+  // On a screen narrower than this aspect (width over height) the view widens to keep the
+  // width it has at this aspect, so a portrait scene shows all it shows at 9:16 on a taller
+  // phone; 0 keeps the vertical field of view whatever the shape.
+  float keepWidthBelowAspect = 0.0f;
   float nearClip = 0.3f;
   float farClip = 1000.0f;
   // Per render layer: objects on the layer are not drawn beyond this distance; 0 = farClip.
@@ -25,6 +29,8 @@ class Camera : public Behaviour<Camera> {
   glm::vec4 pixelRect{0.0f};
   glm::vec4 Viewport() const;
   float aspect() const;
+  // The vertical field of view in use, in degrees: `fieldOfView`, widened on narrow screens.
+  float VerticalFieldOfView() const;
 
   glm::mat4 View() const;
   glm::mat4 Projection() const;

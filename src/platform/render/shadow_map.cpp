@@ -18,7 +18,7 @@ ShadowProjection FitShadow(const glm::vec3& lightDirection, const Camera& camera
                            int mapSize) {
   const glm::vec3 eye = camera.transform().position();
   const glm::quat rotation = camera.transform().rotation();
-  const float tanY = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+  const float tanY = std::tan(glm::radians(camera.VerticalFieldOfView()) * 0.5f);
   const float tanX = tanY * camera.aspect();
   const float nearZ = camera.nearClip;
   const float farZ = std::max(std::min(distance, camera.farClip), nearZ + 0.01f);

@@ -13,6 +13,7 @@ namespace engine {
 void RegisterRenderComponents(ComponentRegistry& registry) {
   registry.Add<Camera>("Camera", [](TypeBuilder<Camera>& t) {
     t.Field("fieldOfView", &Camera::fieldOfView)
+        .Field("keepWidthBelowAspect", &Camera::keepWidthBelowAspect)
         .Field("nearClip", &Camera::nearClip)
         .Field("farClip", &Camera::farClip)
         .Field("clearColor", &Camera::clearColor)
