@@ -1,3 +1,4 @@
+#include "platform/render/camera.h"
 #include "platform/scene/asset_codecs.h"
 #include "platform/scene/binding.h"
 #include "platform/scene/component_registry.h"
@@ -9,7 +10,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text_mirror.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/world_anchor.h"
 
 namespace engine {
 
@@ -104,6 +107,14 @@ void RegisterUiComponents(ComponentRegistry& registry) {
         .Field("interactable", &Pressable::interactable)
         .Property("value", &Slider::SetValueWithoutNotify)
         .Property("onValueChanged", &Slider::AddListener);
+  });
+  registry.Add<WorldAnchor>("WorldAnchor", [](TypeBuilder<WorldAnchor>& t) {
+    t.Field("target", &WorldAnchor::target)
+        .Field("camera", &WorldAnchor::camera)
+        .Field("offset", &WorldAnchor::offset);
+  });
+  registry.Add<TextMirror>("TextMirror", [](TypeBuilder<TextMirror>& t) {
+    t.Field("source", &TextMirror::source).Field("format", &TextMirror::format);
   });
   registry.Add<FillBar>("FillBar", [](TypeBuilder<FillBar>& t) {
     t.Enum("direction", &FillBar::direction,
