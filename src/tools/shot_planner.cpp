@@ -73,9 +73,14 @@ std::optional<ShotPlan> PlanShot(const Shooter& shooter, const engine::Camera& c
 
     ShotPlan plan{glm::vec2(press),  glm::vec2(release), frames, speed,
                   arc->entryDegrees, arc->flightSeconds};
-    if (!best ||
-        std::abs(plan.entryDegrees - kIdealEntry) < std::abs(best->entryDegrees - kIdealEntry))
-      best = plan;
+    // A frame early or late gives the same speed: the shot survives uneven frame times.
+    plan.steady = shooter.SpeedFor(elapsed + world.frameSeconds) == speed &&
+                  shooter.SpeedFor(std::max(0.0f, elapsed - world.frameSeconds)) == speed;
+    const auto worse = [](const ShotPlan& a, const ShotPlan& b) {
+      if (a.steady != b.steady) return !a.steady;
+      return std::abs(a.entryDegrees - kIdealEntry) > std::abs(b.entryDegrees - kIdealEntry);
+    };
+    if (!best || worse(*best, plan)) best = plan;
   }
   return best;
 }

@@ -17,6 +17,7 @@ struct ShotPlan {
   float speed = 0;          // launch speed the swipe gives
   float entryDegrees = 0;   // how steeply the ball drops into the rim
   float flightSeconds = 0;
+  bool steady = false;  // a frame more or less would launch at the same speed
 };
 
 struct ShotWorld {
@@ -31,8 +32,9 @@ struct ShotWorld {
 };
 
 // Finds the swipe whose ballistic flight from the shot point passes through the rim's center
-// from above, steeply enough to drop in, with a release point on the screen. The launcher
-// measures a swipe from its first move to its release, one frame less than the press-to-release
-// time. Nothing when the level cannot be won from the shot point.
+// from above, steeply enough to drop in, with a release point on the screen; one whose speed
+// does not hang on a frame's length where there is one. The launcher measures a swipe from its
+// first move to its release, one frame less than the press-to-release time. Nothing when the
+// level cannot be won from the shot point.
 std::optional<ShotPlan> PlanShot(const Shooter& shooter, const engine::Camera& camera,
                                  const glm::vec3& ballPosition, const ShotWorld& world);
