@@ -203,6 +203,7 @@ TEST_F(SceneFiles, BrokenFilesGiveOneClearErrorAndLeaveNothingBehind) {
   Write("cycle_a.json", R"({"include": ["cycle_b.json"]})");
   Write("cycle_b.json", R"({"include": ["cycle_a.json"]})");
   std::filesystem::create_directories(dir / "folder.json");
+  const std::string deep = std::string(100, '[') + std::string(100, ']');
   const struct {
     const char* what;
     const char* text;
@@ -210,6 +211,7 @@ TEST_F(SceneFiles, BrokenFilesGiveOneClearErrorAndLeaveNothingBehind) {
   } cases[] = {
       {"malformed JSON", R"({"objects": [{"name": "A",}]})",
        "main.json: malformed JSON: parse error at line 1, column 27"},
+      {"nested without end", deep.c_str(), "main.json: nests deeper than 64 levels"},
       {"not an object", R"([1, 2])", "main.json: expected an object at the top of the file"},
       {"unknown top key", R"({"object": []})", "main.json: unknown key \"object\" at the top"},
       {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})",
@@ -286,6 +288,8 @@ TEST_F(SceneFiles, BrokenFilesGiveOneClearErrorAndLeaveNothingBehind) {
        "cycle_a.json: include cycle: main.json -> cycle_a.json -> cycle_b.json -> cycle_a.json"},
       {"folder for a file", R"({"include": ["folder.json"]})",
        "folder.json: is a directory, not a scene file"},
+      {"prefab not a flag", R"({"objects": [{"name": "A", "prefab": "yes"}]})",
+       "main.json: A: prefab: expected true or false, found the string \"yes\""},
       {"prefab below the root",
        R"({"objects": [{"name": "A", "children": [{"name": "B", "prefab": true}]}]})",
        "main.json: A/B: prefab: only a root object can be a prefab"},

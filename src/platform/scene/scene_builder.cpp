@@ -34,9 +34,8 @@ class Builder {
     const std::string name = keys["name"].get<std::string>();
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     reader_.SetPlace(node.file, path, "");
-    const bool prefab = keys.value("prefab", false);
-    if (keys.contains("prefab") && !keys["prefab"].is_boolean())
-      reader_.Report("prefab: expected true or false");
+    bool prefab = false;
+    Read(keys, "prefab", prefab);
     if (prefab && parent) reader_.Report("prefab: only a root object can be a prefab");
     GameObject& object =
         prefab && !parent ? engine_.CreateTemplate(name) : engine_.CreateObject(name, parent);

@@ -21,15 +21,10 @@ Result<std::vector<std::string>> ReadList(const std::filesystem::path& dir) {
   text << in.rdbuf();
   if (!in || std::filesystem::is_directory(dir / kListFile))
     return Fail(std::string(kListFile) + ": cannot be read (" + (dir / kListFile).string() + ")");
-  Json list;
-  try {
-    list = Json::parse(text.str());
-  } catch (const Json::parse_error& e) {
-    std::string what = e.what();
-    if (const size_t cut = what.find("] "); cut != std::string::npos) what = what.substr(cut + 2);
-    return Fail(std::string(kListFile) + ": malformed JSON: " + what);
-  }
-  const Json* scenes = list.is_object() && list.contains("scenes") ? &list["scenes"] : nullptr;
+  auto parsed = ParseJson(text.str(), kListFile);
+  if (!parsed) return Fail(parsed.error());
+  const Json& list = *parsed;
+  const Json* scenes = list.is_object() && list.contains("scenes") ? &list.at("scenes") : nullptr;
   if (!scenes || !scenes->is_array() || scenes->empty() || list.size() != 1)
     return Fail(std::string(kListFile) + ": expected {\"scenes\": [NAME, ...]}");
   std::vector<std::string> names;

@@ -49,14 +49,9 @@ class Reader {
     } else {
       content = std::move(*read);
     }
-    Json doc;
-    try {
-      doc = Json::parse(content);
-    } catch (const Json::parse_error& e) {
-      std::string what = e.what();
-      if (const size_t cut = what.find("] "); cut != std::string::npos) what = what.substr(cut + 2);
-      return Fail(file + ": malformed JSON: " + what);
-    }
+    auto parsed = ParseJson(content, file);
+    if (!parsed) return Fail(parsed.error());
+    const Json& doc = *parsed;
     if (!doc.is_object()) return Fail(file + ": expected an object at the top of the file");
     for (const auto& [key, value] : doc.items()) {
       if (!OneOf(key, {"include", "materials", "templates", "objects"}))
