@@ -90,14 +90,19 @@ TEST_F(Program, RefusesBadCommandLinesAndScriptsWithExitTwoWritingNothing) {
       {{"prefs", "set", "coins", "int", "five"}, "not a 32-bit integer: five"},
       {{"prefs", "set", "coins", "number", "5"}, "unknown type"},
   };
+  const std::filesystem::path data = dir / "data";
   for (const auto& c : cases) {
     std::vector<std::string> args = c.args;
-    args.insert(args.end(), {"--data-dir", Dir()});
+    args.insert(args.end(), {"--data-dir", data.string()});
     const Result r = Rimshot(args);
     EXPECT_EQ(r.exitCode, 2) << c.says << "\n" << r.out;
     EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    // Everything is checked before the store is opened: a refused run makes no data folder.
+    EXPECT_FALSE(std::filesystem::exists(data)) << c.says;
+    std::filesystem::remove_all(data);
   }
-  EXPECT_EQ(Rimshot({"prefs", "list", "--data-dir", Dir()}).out, "") << "nothing was written";
+  EXPECT_EQ(Rimshot({"prefs", "list", "--data-dir", data.string()}).out, "")
+      << "nothing was written";
 }
 
 // With the main mode saved, the autoplayer plays level 0 of GamePlay2 to its complete panel;
