@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "platform/core/log.h"
 #include "platform/store/preference_store.h"
 
 namespace app {
@@ -29,6 +30,8 @@ bool ParseWhole(const std::string& text, T& out) {
 }  // namespace
 
 int RunPrefsCommand(const PrefsCommand& command) {
+  // Standard output carries the values, so `v=$(rimshot prefs get KEY)` gets the value alone.
+  engine::Log::EchoTo(engine::Log::Stream::StandardError);
   const std::vector<std::string>& a = command.args;
   const std::string action = a.empty() ? "" : a[0];
   const size_t expected = action == "list"                        ? 1
