@@ -45,3 +45,62 @@ TEST_F(Program, PrefsPrintsValuesOnStandardOutputAndDiagnosticsOnStandardError) 
   EXPECT_NE(game.stdOut.find("I Demo started"), std::string::npos) << game.out;
   EXPECT_NE(game.stdOut.find("E Preference store"), std::string::npos) << game.out;
 }
+
+// A bad prefs command line gets one error naming the fault and exit code 2, and the store is
+// not even opened.
+TEST_F(Program, PrefsRefusesBadCommandLinesWritingNothing) {
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {{"set", "v", "float", "-inf"}, "not a float: -inf"},
+      {{"set", "v", "float", "--", "-inf"}, "not a float: -inf"},
+      {{"set", "v", "float", "nan"}, "not a float: nan"},
+      {{"set", "v", "int", "-"}, "not a 32-bit integer: -"},
+      {{"set", "", "string", "x"}, "a key must not be empty"},
+      {{"set", "a\tb", "string", "x"}, "a key must not hold a tab, newline or other control"},
+      {{"set", "a\nb", "int", "1"}, "a key must not hold a tab, newline or other control"},
+      {{"set", "v", "string", "--verbose"}, "unknown option \"--verbose\""},
+      {{"set", "v", "string"}, "wrong number of arguments for set"},
+      {{"get"}, "wrong number of arguments for get"},
+      {{}, "no action"},
+      {{"drop", "v"}, "unknown action \"drop\""},
+      {{"check"}, "unknown action \"check\""},
+      {{"list", "--data-dir"}, "--data-dir needs a folder"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"prefs", "--data-dir", Dir()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Result r = Rimshot(args);
+    EXPECT_EQ(r.exitCode, 2) << c.says << "\n" << r.out;
+    EXPECT_NE(r.stdErr.find(c.says), std::string::npos) << r.out;
+    EXPECT_EQ(r.Count("rimshot prefs: "), 1u) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(dir)) << c.says;
+    std::filesystem::remove_all(dir);
+  }
+}
+
+// `--` ends the options: what follows is taken as it is, dashes and all.
+TEST_F(Program, PrefsTakesValuesThatStartWithDashes) {
+  const struct {
+    std::vector<std::string> args;  // after `prefs set`
+    const char* key;
+    const char* value;
+  } cases[] = {
+      {{"opt", "string", "--", "--verbose"}, "opt", "--verbose"},
+      {{"dash", "string", "--", "-"}, "dash", "-"},
+      {{"--", "--dir", "string", "--data-dir"}, "--dir", "--data-dir"},
+      {{"short", "string", "-x"}, "short", "-x"},
+      {{"negative", "int", "-5"}, "negative", "-5"},
+      {{"below", "float", "-1.5"}, "below", "-1.5"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"prefs", "set", "--data-dir", Dir()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Result set = Rimshot(args);
+    EXPECT_EQ(set.exitCode, 0) << c.key << "\n" << set.out;
+    const Result got = Rimshot({"prefs", "--data-dir=" + Dir(), "get", "--", c.key});
+    EXPECT_EQ(got.exitCode, 0) << c.key << "\n" << got.out;
+    EXPECT_EQ(got.stdOut, std::string(c.value) + "\n") << c.key;
+  }
+}
