@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -73,9 +74,10 @@ TEST_F(StoreValues, KeysAreCaseSensitive) {
 }
 
 TEST_F(StoreValues, ReopeningFindsEveryValueExactly) {
+  // Infinities and NaN are refused (SettingAFloatThatIsNoFiniteNumberIsRefused).
   const float kFloats[] = {0.1f, -0.0f, std::numeric_limits<float>::max(),
-                           std::numeric_limits<float>::denorm_min(),
-                           std::numeric_limits<float>::infinity()};
+                           -std::numeric_limits<float>::max(),
+                           std::numeric_limits<float>::denorm_min()};
   const std::string kStrings[] = {"",
                                   "plain",
                                   "'; DROP TABLE prefs; --",
@@ -89,7 +91,6 @@ TEST_F(StoreValues, ReopeningFindsEveryValueExactly) {
     ASSERT_TRUE(store->SetInt("max", std::numeric_limits<int32_t>::max()));
     for (size_t i = 0; i < std::size(kFloats); ++i)
       ASSERT_TRUE(store->SetFloat(Key('f', i), kFloats[i]));
-    ASSERT_TRUE(store->SetFloat("nan", std::numeric_limits<float>::quiet_NaN()));
     for (size_t i = 0; i < std::size(kStrings); ++i)
       ASSERT_TRUE(store->SetString(Key('s', i), kStrings[i]));
     ASSERT_TRUE(store->SetString("", "empty key"));
@@ -102,7 +103,6 @@ TEST_F(StoreValues, ReopeningFindsEveryValueExactly) {
     EXPECT_EQ(read, kFloats[i]) << i;
     EXPECT_EQ(std::signbit(read), std::signbit(kFloats[i])) << i;
   }
-  EXPECT_TRUE(std::isnan(store->GetFloat("nan")));
   for (size_t i = 0; i < std::size(kStrings); ++i)
     EXPECT_EQ(store->GetString(Key('s', i), "absent"), kStrings[i]) << i;
   EXPECT_EQ(store->GetString(""), "empty key");
@@ -180,6 +180,57 @@ TEST_F(StoreValues, RowsWhoseValueDoesNotFitTheirTypeAreLeftOut) {
   EXPECT_FALSE(store->HasKey("blob"));
   EXPECT_EQ(log.lines().size(), 3u);
   EXPECT_TRUE(log.HasErrors());
+}
+
+// A float the game reads must be a number: what a plain client or an older file left that is
+// none reads as absent, with an error line naming the key.
+TEST_F(StoreValues, FloatsThatAreNoFiniteNumberLoadAsAbsentWithAnError) {
+  const struct {
+    const char* key;
+    const char* value;  // as SQL
+  } cases[] = {{"null", "NULL"},      {"huge", "1e308"},      {"hugeBelow", "-1e308"},
+               {"infinite", "9e999"}, {"belowAll", "-9e999"}, {"justOver", "3.4028236e38"}};
+  OpenStore()->SetFloat("good", 0.5f);
+  for (const auto& c : cases)
+    RawSql(file_,
+           std::string("INSERT INTO prefs VALUES('") + c.key + "', 'float', " + c.value + ")");
+  Log::Capture log;
+  auto store = OpenStore();
+  EXPECT_EQ(store->GetFloat("good"), 0.5f);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_FALSE(store->HasKey(c.key));
+    EXPECT_EQ(store->GetFloat(c.key, 7.0f), 7.0f);
+    const std::string quoted = std::string("\"") + c.key + "\"";
+    const auto texts = log.texts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [&](const std::string& t) { return t.find(quoted) != t.npos; }),
+              1);
+  }
+  EXPECT_EQ(log.lines().size(), std::size(cases));
+  EXPECT_TRUE(log.HasErrors());
+}
+
+// Nor does the store take one: the file could not give it back.
+TEST_F(StoreValues, SettingAFloatThatIsNoFiniteNumberIsRefused) {
+  const float kRefused[] = {std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()};
+  auto store = OpenStore();
+  ASSERT_TRUE(store->SetFloat("volume", 0.25f));
+  for (float value : kRefused) {
+    SCOPED_TRACE(value);
+    Log::Capture log;
+    EXPECT_FALSE(store->SetFloat("volume", value));
+    EXPECT_FALSE(store->SetFloat("fresh", value));
+    EXPECT_EQ(store->GetFloat("volume"), 0.25f);
+    EXPECT_FALSE(store->HasKey("fresh"));
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_TRUE(log.HasErrors());
+    EXPECT_NE(log.texts()[0].find("\"volume\""), std::string::npos) << log.texts()[0];
+  }
+  EXPECT_EQ(RawSql(file_, "SELECT key, value FROM prefs"),
+            (std::vector<std::vector<std::string>>{{"volume", "0.25"}}));
 }
 
 }  // namespace

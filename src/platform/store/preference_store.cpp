@@ -1,6 +1,7 @@
 #include "platform/store/preference_store.h"
 
 #include <algorithm>
+#include <cmath>
 #include <system_error>
 
 #include "platform/core/log.h"
@@ -112,6 +113,13 @@ bool PreferenceStore::SetInt(std::string_view key, int32_t value) {
 }
 
 bool PreferenceStore::SetFloat(std::string_view key, float value) {
+  // The file could not give it back: it would load as absent.
+  if (!std::isfinite(value)) {
+    Log::Error("Preference store " + (path_.empty() ? "in memory" : path_.string()) +
+               ": refusing \"" + std::string(key) + "\" = " + ValueText(value) +
+               ", no finite number");
+    return false;
+  }
   return Apply({false, std::string(key), std::optional<PrefValue>(std::in_place, value)});
 }
 

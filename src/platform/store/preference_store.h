@@ -46,7 +46,8 @@ class PreferenceStore {
 
   // False when the write did not reach the file: it then wrote an error line and changed
   // nothing, except in a store whose file was lost, which keeps the value in memory. Inside a
-  // batch these only queue the write and return true.
+  // batch these only queue the write and return true. A float that is no finite number is
+  // refused at once (false, an error line, nothing changed), in a batch too.
   bool SetInt(std::string_view key, int32_t value);
   bool SetFloat(std::string_view key, float value);
   bool SetString(std::string_view key, std::string_view value);

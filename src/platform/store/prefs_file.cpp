@@ -1,9 +1,11 @@
 #include "platform/store/prefs_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/core/log.h"
+#include "platform/core/result.h"
 
 namespace engine {
 
@@ -13,28 +15,48 @@ constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY, "
     "type TEXT NOT NULL CHECK(type IN ('int','float','string')), value)";
 
+std::string Holds(int stored) {
+  switch (stored) {
+    case SQLITE_INTEGER:
+      return "holds an integer";
+    case SQLITE_FLOAT:
+      return "holds a real number";
+    case SQLITE_TEXT:
+      return "holds text";
+    case SQLITE_BLOB:
+      return "holds a blob";
+  }
+  return "holds null";
+}
+
 // A support tool may hand-edit rows; a value that does not fit its type is not ours to guess.
-std::optional<PrefValue> ReadValue(const SqliteStatement& row, PrefType type) {
-  int stored = row.ColumnType(2);
-  switch (type) {
+Result<PrefValue> ReadValue(const SqliteStatement& row) {
+  const std::optional<PrefType> type = TypeFromName(row.ColumnText(1));
+  if (!type) return Fail("unknown type \"" + std::string(row.ColumnText(1)) + "\"");
+  const int stored = row.ColumnType(2);
+  switch (*type) {
     case PrefType::Int: {
-      if (stored != SQLITE_INTEGER) return std::nullopt;
+      if (stored != SQLITE_INTEGER) return Fail(Holds(stored) + ", not an integer");
       int64_t value = row.ColumnInt(2);
       if (value < std::numeric_limits<int32_t>::min() ||
           value > std::numeric_limits<int32_t>::max())
-        return std::nullopt;
-      return static_cast<int32_t>(value);
+        return Fail("outside the 32-bit range");
+      return PrefValue(static_cast<int32_t>(value));
     }
-    case PrefType::Float:
-      // SQLite has no NaN: binding one stores NULL.
-      if (stored == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-      if (stored != SQLITE_FLOAT && stored != SQLITE_INTEGER) return std::nullopt;
-      return static_cast<float>(row.ColumnDouble(2));
+    case PrefType::Float: {
+      // SQLite has no NaN (binding one stores null), and the game has no use for infinities.
+      if (stored != SQLITE_FLOAT && stored != SQLITE_INTEGER)
+        return Fail(Holds(stored) + ", not a number");
+      const double value = row.ColumnDouble(2);
+      if (!(std::fabs(value) <= std::numeric_limits<float>::max()))
+        return Fail(std::string(row.ColumnText(2)) + " is beyond the range of a 32-bit float");
+      return PrefValue(static_cast<float>(value));
+    }
     case PrefType::String:
-      if (stored != SQLITE_TEXT) return std::nullopt;
-      return std::string(row.ColumnText(2));
+      if (stored != SQLITE_TEXT) return Fail(Holds(stored) + ", not text");
+      return PrefValue(std::string(row.ColumnText(2)));
   }
-  return std::nullopt;
+  return Fail("unknown type");
 }
 
 // Ints as INTEGER, floats as REAL, strings as TEXT, so a plain sqlite3 client reads them as such.
@@ -139,13 +161,12 @@ std::vector<std::pair<std::string, PrefValue>> PrefsFile::Load() {
   SqliteStatement query(db_.get(), "SELECT key, type, value FROM prefs");
   while (query.Step()) {
     std::string key(query.ColumnText(0));
-    std::optional<PrefType> type = TypeFromName(query.ColumnText(1));
-    std::optional<PrefValue> value = type ? ReadValue(query, *type) : std::nullopt;
+    Result<PrefValue> value = ReadValue(query);
     if (value)
       rows.emplace_back(std::move(key), std::move(*value));
     else
-      Log::Error("Preference store " + path_.string() + ": ignoring \"" + key +
-                 "\", its value does not fit its type");
+      Log::Error("Preference store " + path_.string() + ": ignoring \"" + key + "\" (" +
+                 value.error() + "); it reads as absent");
   }
   query.Reset();
   return rows;

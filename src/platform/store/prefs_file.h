@@ -25,7 +25,8 @@ class PrefsFile {
   PrefsFile& operator=(const PrefsFile&) = delete;
   ~PrefsFile();
 
-  // Every row whose value fits its type; a row that does not is left out with an error line.
+  // Every row whose value fits its type; a row that does not (a float that is no finite
+  // number among them) is left out with an error line.
   std::vector<std::pair<std::string, PrefValue>> Load();
 
   // Inserts the key or replaces its type and value.
