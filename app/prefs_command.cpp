@@ -26,9 +26,19 @@ int RunPrefsCommand(const PrefsCommand& command) {
   }
 
   auto store = engine::PreferenceStore::Open(request.dataDir / "prefs.sqlite3");
+  const std::vector<engine::PreferenceStore::Entry> entries = store->Entries();
+  const std::vector<engine::BadRow>& bad = store->BadRows();
   if (request.action == Action::List) {
-    for (const auto& e : store->Entries())
-      std::cout << e.key << "\t" << engine::TypeName(e.type) << "\t" << e.value << "\n";
+    // One list sorted by key: a bad row is where its key belongs, marked.
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const auto& e : entries)
+      lines.emplace_back(e.key,
+                         e.key + "\t" + std::string(engine::TypeName(e.type)) + "\t" + e.value);
+    for (const auto& row : bad)
+      lines.emplace_back(row.key,
+                         row.key + "\t" + row.type + "\t" + row.value + "\tbad: " + row.why);
+    std::sort(lines.begin(), lines.end());
+    for (const auto& line : lines) std::cout << line.second << "\n";
     return 0;
   }
   const std::string& key = request.key;
@@ -41,18 +51,23 @@ int RunPrefsCommand(const PrefsCommand& command) {
                              : store->SetString(key, std::get<std::string>(value));
     return written ? 0 : 1;
   }
-  const auto entries = store->Entries();
-  auto it =
+  const auto entry =
       std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.key == key; });
-  if (it == entries.end()) {
-    std::cerr << "rimshot prefs: no key \"" << key << "\"\n";
-    return 1;
-  }
-  if (request.action == Action::Get) {
-    std::cout << it->value << "\n";
+  const auto badRow =
+      std::find_if(bad.begin(), bad.end(), [&](const auto& r) { return r.key == key; });
+  if (request.action == Action::Delete && (entry != entries.end() || badRow != bad.end()))
+    return store->DeleteKey(key) ? 0 : 1;
+  if (request.action == Action::Get && entry != entries.end()) {
+    std::cout << entry->value << "\n";
     return 0;
   }
-  return store->DeleteKey(key) ? 0 : 1;
+  if (badRow != bad.end()) {
+    std::cerr << "rimshot prefs: \"" << key << "\" holds a bad value (" << badRow->why
+              << "); the game reads it as absent\n";
+    return 1;
+  }
+  std::cerr << "rimshot prefs: no key \"" << key << "\"\n";
+  return 1;
 }
 
 }  // namespace app

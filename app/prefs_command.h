@@ -4,8 +4,10 @@
 
 namespace app {
 
-// `rimshot prefs list | get KEY | set KEY int|float|string VALUE | delete KEY`. Returns the exit
-// code: 0 done, 1 no such key, 2 a bad command (nothing written).
+// `rimshot prefs list | get KEY | set KEY int|float|string VALUE | delete KEY`. `list` prints
+// "KEY<tab>TYPE<tab>VALUE" a line, sorted by key; a row the game reads as absent (its value
+// does not fit its type) ends in "<tab>bad: WHY", and `delete` removes it. Returns the exit
+// code: 0 done, 1 no such key (or a bad row to get), 2 a bad command (nothing written).
 int RunPrefsCommand(const PrefsCommand& command);
 
 }  // namespace app

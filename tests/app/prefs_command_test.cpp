@@ -104,3 +104,37 @@ TEST_F(Program, PrefsTakesValuesThatStartWithDashes) {
     EXPECT_EQ(got.stdOut, std::string(c.value) + "\n") << c.key;
   }
 }
+
+// Rows a plain client wrote that do not fit their type read as absent in the game; the support
+// command shows them, marked, and deletes them.
+TEST_F(Program, PrefsListsAndDeletesRowsTheGameReadsAsAbsent) {
+  ASSERT_EQ(Prefs(*this, {"set", "coins", "int", "5"}).exitCode, 0);
+  Sql(*this,
+      "INSERT INTO prefs VALUES('word', 'int', 'abc'), ('none', 'float', NULL), "
+      "('big', 'int', 4294967296)");
+
+  const Result listed = Prefs(*this, {"list"});
+  EXPECT_EQ(listed.exitCode, 0) << listed.out;
+  EXPECT_EQ(listed.stdOut,
+            "big\tint\t4294967296\tbad: outside the 32-bit range\n"
+            "coins\tint\t5\n"
+            "none\tfloat\tNULL\tbad: holds null, not a number\n"
+            "word\tint\tabc\tbad: holds text, not an integer\n");
+
+  const Result got = Prefs(*this, {"get", "word"});
+  EXPECT_EQ(got.exitCode, 1) << got.out;
+  EXPECT_EQ(got.stdOut, "");
+  EXPECT_NE(got.stdErr.find("\"word\" holds a bad value (holds text, not an integer)"),
+            std::string::npos)
+      << got.stdErr;
+
+  for (const char* key : {"word", "none"}) {
+    const Result deleted = Prefs(*this, {"delete", key});
+    EXPECT_EQ(deleted.exitCode, 0) << key << "\n" << deleted.out;
+  }
+  const Result after = Prefs(*this, {"list"});
+  EXPECT_EQ(after.stdOut, "big\tint\t4294967296\tbad: outside the 32-bit range\ncoins\tint\t5\n");
+  const Result file = RunProgram(
+      {"sqlite3", (dir / "prefs.sqlite3").string(), "SELECT key FROM prefs ORDER BY key"});
+  EXPECT_EQ(file.stdOut, "big\ncoins\n");
+}

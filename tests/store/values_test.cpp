@@ -182,6 +182,61 @@ TEST_F(StoreValues, RowsWhoseValueDoesNotFitTheirTypeAreLeftOut) {
   EXPECT_TRUE(log.HasErrors());
 }
 
+// Support tools see the rows the game reads as absent; a write of such a key that reaches the
+// file replaces the row, a failed one leaves it.
+TEST_F(StoreValues, RowsThatReadAsAbsentAreListedUntilAWriteReplacesThem) {
+  OpenStore()->SetInt("good", 1);
+  RawSql(file_,
+         "INSERT INTO prefs VALUES('word', 'int', 'abc'), ('big', 'int', 4294967296), "
+         "('blob', 'string', x'00ff'), ('none', 'float', NULL), ('real', 'string', 2.5), "
+         "('stuck', 'int', 'x')");
+  const std::vector<BadRow> expected = {{"big", "int", "4294967296", "outside the 32-bit range"},
+                                        {"blob", "string", "x'00ff'", "holds a blob, not text"},
+                                        {"none", "float", "NULL", "holds null, not a number"},
+                                        {"real", "string", "2.5", "holds a real number, not text"},
+                                        {"stuck", "int", "x", "holds text, not an integer"},
+                                        {"word", "int", "abc", "holds text, not an integer"}};
+  auto same = [](const std::vector<BadRow>& rows, const std::vector<BadRow>& want) {
+    ASSERT_EQ(rows.size(), want.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i].key, want[i].key);
+      EXPECT_EQ(rows[i].type, want[i].type) << rows[i].key;
+      EXPECT_EQ(rows[i].value, want[i].value) << rows[i].key;
+      EXPECT_EQ(rows[i].why, want[i].why) << rows[i].key;
+    }
+  };
+  auto store = OpenStore();
+  same(store->BadRows(), expected);
+  EXPECT_EQ(store->Entries().size(), 1u);
+
+  RawSql(file_,
+         "CREATE TRIGGER refuse BEFORE UPDATE ON prefs WHEN OLD.key = 'stuck' "
+         "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  {
+    Log::Capture quiet;
+    EXPECT_FALSE(store->SetInt("stuck", 1));
+  }
+  EXPECT_TRUE(store->DeleteKey("word"));
+  EXPECT_TRUE(store->SetInt("big", 5));
+  EXPECT_TRUE(store->Batch([&] {
+    store->SetString("blob", "fixed");
+    store->DeleteKey("none");
+  }));
+  const std::vector<BadRow> left = {expected[3], expected[4]};
+  same(store->BadRows(), left);
+  store = OpenStore();
+  same(store->BadRows(), left);
+  EXPECT_EQ(store->GetInt("big"), 5);
+  EXPECT_EQ(store->GetString("blob"), "fixed");
+  EXPECT_EQ(
+      RawSql(file_, "SELECT key FROM prefs ORDER BY key"),
+      (std::vector<std::vector<std::string>>{{"big"}, {"blob"}, {"good"}, {"real"}, {"stuck"}}));
+
+  EXPECT_TRUE(store->DeleteAll());
+  EXPECT_TRUE(store->BadRows().empty());
+  EXPECT_TRUE(RawSql(file_, "SELECT key FROM prefs").empty());
+}
+
 // A float the game reads must be a number: what a plain client or an older file left that is
 // none reads as absent, with an error line naming the key.
 TEST_F(StoreValues, FloatsThatAreNoFiniteNumberLoadAsAbsentWithAnError) {

@@ -56,20 +56,24 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
 
   std::unique_ptr<PrefsFile> opened;
-  std::vector<std::pair<std::string, PrefValue>> rows;
+  PrefsFile::Rows rows;
   try {
     opened = std::make_unique<PrefsFile>(file);
     rows = opened->Load();
   } catch (const SqliteError& e) {
     opened.reset();
-    rows.clear();
+    rows = {};
     opened = e.busy()       ? DoWithout(file, e.what())
              : Exists(file) ? Replace(file, e.what())
                             : CreateOrGiveUp(file);
   }
   bool lost = opened == nullptr;
   std::unique_ptr<PreferenceStore> store(new PreferenceStore(file, std::move(opened), lost));
-  for (auto& [key, value] : rows) store->values_.insert_or_assign(std::move(key), std::move(value));
+  for (auto& [key, value] : rows.good)
+    store->values_.insert_or_assign(std::move(key), std::move(value));
+  store->badRows_ = std::move(rows.bad);
+  std::sort(store->badRows_.begin(), store->badRows_.end(),
+            [](const BadRow& a, const BadRow& b) { return a.key < b.key; });
   return store;
 }
 
@@ -165,6 +169,7 @@ bool PreferenceStore::Batch(const std::function<void()>& writes) {
                std::to_string(done.writes.size()) + " writes (" + e.what() + ")");
     return false;
   }
+  for (const Write& write : done.writes) ForgetBadRow(write);
   return true;
 }
 
@@ -201,7 +206,15 @@ bool PreferenceStore::Apply(Write write) {
     return false;
   }
   ApplyToMemory(write, nullptr);
+  ForgetBadRow(write);
   return true;
+}
+
+void PreferenceStore::ForgetBadRow(const Write& write) {
+  if (write.wipe)
+    badRows_.clear();
+  else
+    std::erase_if(badRows_, [&](const BadRow& row) { return row.key == write.key; });
 }
 
 bool PreferenceStore::NoteMemoryOnly() {

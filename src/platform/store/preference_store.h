@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/store/bad_row.h"
 #include "platform/store/pref_value.h"
 
 namespace engine {
@@ -63,6 +64,10 @@ class PreferenceStore {
 
   // Everything stored, sorted by key, for support tools.
   std::vector<Entry> Entries() const;
+  // The rows of the file whose value does not fit their type, sorted by key, for support
+  // tools: the game reads their keys as absent. A write or delete of such a key that reaches
+  // the file replaces its row.
+  const std::vector<BadRow>& BadRows() const { return badRows_; }
 
   // Empty for a store that lives in memory only.
   const std::filesystem::path& path() const { return path_; }
@@ -94,6 +99,8 @@ class PreferenceStore {
   bool NoteMemoryOnly();
   void ApplyToMemory(const Write& write, PendingBatch* batch);
   void SendToFile(const Write& write);
+  // The write reached the file: the row it replaced, if bad, is gone.
+  void ForgetBadRow(const Write& write);
   void Undo(PendingBatch& batch);
 
   std::filesystem::path path_;
@@ -102,6 +109,7 @@ class PreferenceStore {
   bool reportedLoss_ = false;
   std::optional<PendingBatch> batch_;
   Map values_;
+  std::vector<BadRow> badRows_;
 };
 
 }  // namespace engine

@@ -29,11 +29,28 @@ std::string Holds(int stored) {
   return "holds null";
 }
 
+// The value column for a listing, whatever it holds.
+std::string ValueAsText(const SqliteStatement& row, int stored) {
+  switch (stored) {
+    case SQLITE_NULL:
+      return "NULL";
+    case SQLITE_BLOB: {
+      static constexpr char kHex[] = "0123456789abcdef";
+      std::string text = "x'";
+      for (unsigned char byte : row.ColumnBlob(2)) {
+        text.push_back(kHex[byte >> 4]);
+        text.push_back(kHex[byte & 15]);
+      }
+      return text + "'";
+    }
+  }
+  return std::string(row.ColumnText(2));
+}
+
 // A support tool may hand-edit rows; a value that does not fit its type is not ours to guess.
-Result<PrefValue> ReadValue(const SqliteStatement& row) {
+Result<PrefValue> ReadValue(const SqliteStatement& row, int stored) {
   const std::optional<PrefType> type = TypeFromName(row.ColumnText(1));
   if (!type) return Fail("unknown type \"" + std::string(row.ColumnText(1)) + "\"");
-  const int stored = row.ColumnType(2);
   switch (*type) {
     case PrefType::Int: {
       if (stored != SQLITE_INTEGER) return Fail(Holds(stored) + ", not an integer");
@@ -156,17 +173,22 @@ void PrefsFile::CheckOrCreateTable() {
     throw SqliteError("holds no preference table of the expected shape");
 }
 
-std::vector<std::pair<std::string, PrefValue>> PrefsFile::Load() {
-  std::vector<std::pair<std::string, PrefValue>> rows;
+PrefsFile::Rows PrefsFile::Load() {
+  Rows rows;
   SqliteStatement query(db_.get(), "SELECT key, type, value FROM prefs");
   while (query.Step()) {
     std::string key(query.ColumnText(0));
-    Result<PrefValue> value = ReadValue(query);
-    if (value)
-      rows.emplace_back(std::move(key), std::move(*value));
-    else
-      Log::Error("Preference store " + path_.string() + ": ignoring \"" + key + "\" (" +
-                 value.error() + "); it reads as absent");
+    // Taken first: once a column has been read as another type, SQLite may report that one.
+    const int stored = query.ColumnType(2);
+    Result<PrefValue> value = ReadValue(query, stored);
+    if (value) {
+      rows.good.emplace_back(std::move(key), std::move(*value));
+      continue;
+    }
+    Log::Error("Preference store " + path_.string() + ": ignoring \"" + key + "\" (" +
+               value.error() + "); it reads as absent");
+    rows.bad.push_back({std::move(key), std::string(query.ColumnText(1)),
+                        ValueAsText(query, stored), value.error()});
   }
   query.Reset();
   return rows;

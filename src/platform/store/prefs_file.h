@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/store/bad_row.h"
 #include "platform/store/pref_value.h"
 #include "platform/store/sqlite_statement.h"
 
@@ -25,9 +26,13 @@ class PrefsFile {
   PrefsFile& operator=(const PrefsFile&) = delete;
   ~PrefsFile();
 
-  // Every row whose value fits its type; a row that does not (a float that is no finite
-  // number among them) is left out with an error line.
-  std::vector<std::pair<std::string, PrefValue>> Load();
+  struct Rows {
+    std::vector<std::pair<std::string, PrefValue>> good;
+    std::vector<BadRow> bad;  // each one reported with an error line
+  };
+  // Every row: those whose value fits their type, and those whose value does not (a float that
+  // is no finite number among them).
+  Rows Load();
 
   // Inserts the key or replaces its type and value.
   void Put(std::string_view key, const PrefValue& value);

@@ -66,4 +66,11 @@ std::string_view SqliteStatement::ColumnText(int column) const {
               : std::string_view();
 }
 
+std::basic_string_view<unsigned char> SqliteStatement::ColumnBlob(int column) const {
+  const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(stmt_, column));
+  return bytes ? std::basic_string_view<unsigned char>(
+                     bytes, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)))
+               : std::basic_string_view<unsigned char>();
+}
+
 }  // namespace engine

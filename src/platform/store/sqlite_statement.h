@@ -50,6 +50,7 @@ class SqliteStatement {
   int64_t ColumnInt(int column) const { return sqlite3_column_int64(stmt_, column); }
   double ColumnDouble(int column) const { return sqlite3_column_double(stmt_, column); }
   std::string_view ColumnText(int column) const;
+  std::basic_string_view<unsigned char> ColumnBlob(int column) const;
 
  private:
   sqlite3* db_;
