@@ -9,6 +9,35 @@
 
 namespace app {
 
+namespace {
+
+// Keeps a listing one entry a line and its fields apart, whatever the file holds.
+std::string Escaped(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (byte < 0x20 || byte == 0x7f) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 int RunPrefsCommand(const PrefsCommand& command) {
   // Standard output carries the values, so `v=$(rimshot prefs get KEY)` gets the value alone.
   engine::Log::EchoTo(engine::Log::Stream::StandardError);
@@ -32,11 +61,11 @@ int RunPrefsCommand(const PrefsCommand& command) {
     // One list sorted by key: a bad row is where its key belongs, marked.
     std::vector<std::pair<std::string, std::string>> lines;
     for (const auto& e : entries)
-      lines.emplace_back(e.key,
-                         e.key + "\t" + std::string(engine::TypeName(e.type)) + "\t" + e.value);
+      lines.emplace_back(e.key, Escaped(e.key) + "\t" + std::string(engine::TypeName(e.type)) +
+                                    "\t" + Escaped(e.value));
     for (const auto& row : bad)
-      lines.emplace_back(row.key,
-                         row.key + "\t" + row.type + "\t" + row.value + "\tbad: " + row.why);
+      lines.emplace_back(row.key, Escaped(row.key) + "\t" + Escaped(row.type) + "\t" +
+                                      Escaped(row.value) + "\tbad: " + row.why);
     std::sort(lines.begin(), lines.end());
     for (const auto& line : lines) std::cout << line.second << "\n";
     return 0;

@@ -138,3 +138,21 @@ TEST_F(Program, PrefsListsAndDeletesRowsTheGameReadsAsAbsent) {
       {"sqlite3", (dir / "prefs.sqlite3").string(), "SELECT key FROM prefs ORDER BY key"});
   EXPECT_EQ(file.stdOut, "big\ncoins\n");
 }
+
+// Whatever the file holds, `list` stays one entry a line and three fields: tabs, newlines,
+// other control characters and backslashes in keys and values are written as escapes. `get`
+// gives the value as it is.
+TEST_F(Program, PrefsListEscapesWhatWouldBreakItsLines) {
+  ASSERT_EQ(Prefs(*this, {"set", "path", "string", "C:\\dir"}).exitCode, 0);
+  ASSERT_EQ(Prefs(*this, {"set", "note", "string", "one\ntwo\tthree\r\x01"}).exitCode, 0);
+  Sql(*this, "INSERT INTO prefs VALUES('a' || char(9) || 'b', 'int', 1), ('', 'int', 2)");
+  const Result listed = Prefs(*this, {"list"});
+  EXPECT_EQ(listed.exitCode, 0) << listed.out;
+  EXPECT_EQ(listed.stdOut,
+            "\tint\t2\n"
+            "a\\tb\tint\t1\n"
+            "note\tstring\tone\\ntwo\\tthree\\r\\x01\n"
+            "path\tstring\tC:\\\\dir\n");
+  EXPECT_EQ(Prefs(*this, {"get", "note"}).stdOut, "one\ntwo\tthree\r\x01\n");
+  EXPECT_EQ(Prefs(*this, {"get", "path"}).stdOut, "C:\\dir\n");
+}
