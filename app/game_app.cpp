@@ -86,7 +86,14 @@ int GameApp::Prepare() {
     return 2;
   }
   // Only a run that will go ahead may make the data folder or touch the player's file.
-  store_ = engine::PreferenceStore::Open(options_.dataDir / "prefs.sqlite3");
+  engine::Result<std::unique_ptr<engine::PreferenceStore>> store =
+      engine::PreferenceStore::Open(options_.dataDir / "prefs.sqlite3");
+  if (!store) {
+    // Playing on without the player's saved state would be worse than not starting.
+    std::cerr << "rimshot: " << store.error() << "\n";
+    return kStoreUnusable;
+  }
+  store_ = std::move(*store);
   prefsBinding_.emplace(*store_);
   return 0;
 }

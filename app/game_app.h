@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/exit_codes.h"
 #include "app/options.h"
 #include "platform/audio/clip_library.h"
 #include "platform/render/windowed_run.h"
@@ -22,7 +23,8 @@ class GameApp {
   ~GameApp();
 
   // Checks the script and the start scene, then opens the store; returns an exit code to stop
-  // with, or 0 to go on. Nothing may run before it has returned 0.
+  // with (2 a bad script or scene, kStoreUnusable), or 0 to go on. Nothing may run before it
+  // has returned 0.
   int Prepare();
   // Runs until quit or the run-time limit; returns the exit code.
   int Run();

@@ -54,7 +54,13 @@ int RunPrefsCommand(const PrefsCommand& command) {
     return 0;
   }
 
-  auto store = engine::PreferenceStore::Open(request.dataDir / "prefs.sqlite3");
+  engine::Result<std::unique_ptr<engine::PreferenceStore>> opened =
+      engine::PreferenceStore::Open(request.dataDir / "prefs.sqlite3");
+  if (!opened) {
+    std::cerr << "rimshot prefs: " << opened.error() << "\n";
+    return kStoreUnusable;
+  }
+  const std::unique_ptr<engine::PreferenceStore>& store = *opened;
   const std::vector<engine::PreferenceStore::Entry> entries = store->Entries();
   const std::vector<engine::BadRow>& bad = store->BadRows();
   if (request.action == Action::List) {
@@ -78,14 +84,14 @@ int RunPrefsCommand(const PrefsCommand& command) {
                          : std::holds_alternative<float>(value)
                              ? store->SetFloat(key, std::get<float>(value))
                              : store->SetString(key, std::get<std::string>(value));
-    return written ? 0 : 1;
+    return written ? 0 : kStoreUnusable;
   }
   const auto entry =
       std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.key == key; });
   const auto badRow =
       std::find_if(bad.begin(), bad.end(), [&](const auto& r) { return r.key == key; });
   if (request.action == Action::Delete && (entry != entries.end() || badRow != bad.end()))
-    return store->DeleteKey(key) ? 0 : 1;
+    return store->DeleteKey(key) ? 0 : kStoreUnusable;
   if (request.action == Action::Get && entry != entries.end()) {
     std::cout << entry->value << "\n";
     return 0;

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -155,4 +157,47 @@ TEST_F(Program, PrefsListEscapesWhatWouldBreakItsLines) {
             "path\tstring\tC:\\\\dir\n");
   EXPECT_EQ(Prefs(*this, {"get", "note"}).stdOut, "one\ntwo\tthree\r\x01\n");
   EXPECT_EQ(Prefs(*this, {"get", "path"}).stdOut, "C:\\dir\n");
+}
+
+// Another process holds the store's lock, as SQLite takes it for a write (the bytes at 1 GiB),
+// and does not let go. Nothing is wrong with the file: the game and the prefs command say so
+// and stop, and the file is there as it was once the lock is gone.
+TEST_F(Program, AStoreLockedByAnotherProcessStopsTheRunAndIsLeftAsItIs) {
+  ASSERT_EQ(Prefs(*this, {"set", "coins", "int", "7"}).exitCode, 0);
+  const std::filesystem::path file = dir / "prefs.sqlite3";
+  const int held = open(file.c_str(), O_RDWR);
+  ASSERT_GE(held, 0);
+  struct flock lock = {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = 0x40000000;  // SQLite's pending byte, then its reserved and shared bytes
+  lock.l_len = 512;
+  ASSERT_EQ(fcntl(held, F_SETLK, &lock), 0);
+
+  const std::string says = "Preference store " + file.string() +
+                           " cannot be opened (database is locked; another program holds the "
+                           "file); the file is left as it is\n";
+  const struct {
+    std::vector<std::string> args;
+    const char* prefix;
+  } runs[] = {
+      {{"--headless", "--max-seconds", "1", "--data-dir", Dir()}, "rimshot: "},
+      {{"prefs", "list", "--data-dir", Dir()}, "rimshot prefs: "},
+      {{"prefs", "get", "coins", "--data-dir", Dir()}, "rimshot prefs: "},
+      {{"prefs", "set", "coins", "int", "8", "--data-dir", Dir()}, "rimshot prefs: "},
+      {{"prefs", "delete", "coins", "--data-dir", Dir()}, "rimshot prefs: "},
+  };
+  for (const auto& run : runs) {
+    const Result r = Rimshot(run.args);
+    SCOPED_TRACE(run.args[0] + " " + run.args[1]);
+    EXPECT_EQ(r.exitCode, 3) << r.out;
+    EXPECT_EQ(r.stdErr, run.prefix + says);
+    EXPECT_EQ(r.stdOut.find("Demo started"), std::string::npos) << r.stdOut;
+  }
+  close(held);
+
+  EXPECT_EQ(Prefs(*this, {"get", "coins"}).stdOut, "7\n");
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos)
+        << entry.path();
 }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "must_open.h"
 #include "platform/core/log.h"
 #include "platform/store/preference_store.h"
 #include "raw_sql.h"
@@ -24,7 +25,7 @@ std::string Key(char kind, size_t i) {
 
 class StoreValues : public ::testing::Test {
  protected:
-  std::unique_ptr<PreferenceStore> OpenStore() { return PreferenceStore::Open(file_); }
+  std::unique_ptr<PreferenceStore> OpenStore() { return MustOpen(file_); }
 
   TempDir dir_;
   // A folder that does not exist yet: opening makes it.

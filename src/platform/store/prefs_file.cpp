@@ -92,19 +92,27 @@ SqliteStatement& BindValue(SqliteStatement& statement, int index, const PrefValu
 }  // namespace
 
 PrefsFile::PrefsFile(const std::filesystem::path& path) : path_(path) {
+  // SQLite would open a folder for reading and call it read-only, which is the machine's
+  // doing; but no folder is a store. A status that cannot be read is for SQLite to find out.
+  std::error_code unread;
+  if (std::filesystem::is_directory(path, unread))
+    throw SqliteError({}, "a folder, not a file", SQLITE_NOTADB);
   sqlite3* raw = nullptr;
   int rc =
       sqlite3_open_v2(path.c_str(), &raw,
                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   db_.reset(raw);
   if (rc != SQLITE_OK) ThrowSqlite(raw, "cannot open");
-  if (sqlite3_db_readonly(raw, "main") == 1) throw SqliteError("cannot write to the file");
   // A support tool holding the file briefly should not fail a write.
   sqlite3_busy_timeout(raw, 100);
-  // A file with tables that are not ours is turned down before anything is written to it.
+  // What the file holds is judged first, so a damaged file is known as such even where it
+  // cannot be written; a file with tables that are not ours is turned down before anything is
+  // written to it.
   CheckOrCreateTable();
-  ChooseJournal();
   CheckIntegrity();
+  if (sqlite3_db_readonly(raw, "main") == 1)
+    throw SqliteError({}, "the file can be read but not written", SQLITE_READONLY);
+  ChooseJournal();
   put_ = std::make_unique<SqliteStatement>(
       raw,
       "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
@@ -130,7 +138,7 @@ void PrefsFile::CheckIntegrity() {
   std::string verdict = QueryText("PRAGMA quick_check");
   if (verdict == "ok") return;
   std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // one log entry, one line
-  throw SqliteError("fails the integrity check: " + verdict);
+  throw SqliteError({}, "fails the integrity check: " + verdict, SQLITE_CORRUPT);
 }
 
 void PrefsFile::ChooseJournal() {
@@ -170,7 +178,7 @@ void PrefsFile::CheckOrCreateTable() {
   }
   info.Reset();
   if (!matches || count != std::size(kExpected))
-    throw SqliteError("holds no preference table of the expected shape");
+    throw SqliteError({}, "holds no preference table of the expected shape", SQLITE_NOTADB);
 }
 
 PrefsFile::Rows PrefsFile::Load() {

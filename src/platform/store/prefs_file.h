@@ -20,7 +20,8 @@ namespace engine {
 class PrefsFile {
  public:
   // Opens the file (creating it and its table when new) and checks that it is a sound
-  // preference file. Throws SqliteError with the reason when it is not.
+  // preference file. Throws SqliteError with the reason when it is not, or cannot be used:
+  // damaged() tells the two apart.
   explicit PrefsFile(const std::filesystem::path& path);
   PrefsFile(const PrefsFile&) = delete;
   PrefsFile& operator=(const PrefsFile&) = delete;
