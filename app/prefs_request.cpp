@@ -28,20 +28,25 @@ engine::Status CheckKey(const std::string& key) {
   return {};
 }
 
-engine::Result<engine::PrefValue> ParseValue(const std::string& type, const std::string& text) {
+// The value comes back through `out`: GCC 12 takes a variant returned inside a Result for one
+// it may read uninitialized, in the sanitizer build.
+engine::Status ParseValue(const std::string& type, const std::string& text,
+                          engine::PrefValue& out) {
   if (type == "int") {
     int32_t value = 0;
     if (!ParseWhole(text, value)) return engine::Fail("not a 32-bit integer: " + text);
-    return engine::PrefValue(value);
-  }
-  if (type == "float") {
+    out.emplace<int32_t>(value);
+  } else if (type == "float") {
     float value = 0;
     if (!ParseWhole(text, value) || !std::isfinite(value))
       return engine::Fail("not a float: " + text);
-    return engine::PrefValue(value);
+    out.emplace<float>(value);
+  } else if (type == "string") {
+    out.emplace<std::string>(text);
+  } else {
+    return engine::Fail("unknown type \"" + type + "\" (int, float or string)");
   }
-  if (type == "string") return engine::PrefValue(text);
-  return engine::Fail("unknown type \"" + type + "\" (int, float or string)");
+  return {};
 }
 
 }  // namespace
@@ -89,9 +94,8 @@ engine::Result<PrefsRequest> ReadPrefsRequest(const PrefsCommand& command) {
   if (words.size() > 1) request.key = words[1];
   if (request.action == Action::Set) {
     if (const engine::Status key = CheckKey(request.key); !key) return engine::Fail(key.error());
-    engine::Result<engine::PrefValue> value = ParseValue(words[2], words[3]);
-    if (!value) return engine::Fail(value.error());
-    request.value = std::move(*value);
+    if (const engine::Status value = ParseValue(words[2], words[3], request.value); !value)
+      return engine::Fail(value.error());
   }
   return request;
 }

@@ -48,7 +48,9 @@ std::string ValueAsText(const SqliteStatement& row, int stored) {
 }
 
 // A support tool may hand-edit rows; a value that does not fit its type is not ours to guess.
-Result<PrefValue> ReadValue(const SqliteStatement& row, int stored) {
+// (The value comes back through `out`: GCC 12 takes a variant returned inside a Result for one
+// it may read uninitialized, in the sanitizer build.)
+Status ReadValue(const SqliteStatement& row, int stored, PrefValue& out) {
   const std::optional<PrefType> type = TypeFromName(row.ColumnText(1));
   if (!type) return Fail("unknown type \"" + std::string(row.ColumnText(1)) + "\"");
   switch (*type) {
@@ -58,7 +60,8 @@ Result<PrefValue> ReadValue(const SqliteStatement& row, int stored) {
       if (value < std::numeric_limits<int32_t>::min() ||
           value > std::numeric_limits<int32_t>::max())
         return Fail("outside the 32-bit range");
-      return PrefValue(static_cast<int32_t>(value));
+      out.emplace<int32_t>(static_cast<int32_t>(value));
+      return {};
     }
     case PrefType::Float: {
       // SQLite has no NaN (binding one stores null), and the game has no use for infinities.
@@ -67,11 +70,13 @@ Result<PrefValue> ReadValue(const SqliteStatement& row, int stored) {
       const double value = row.ColumnDouble(2);
       if (!(std::fabs(value) <= std::numeric_limits<float>::max()))
         return Fail(std::string(row.ColumnText(2)) + " is beyond the range of a 32-bit float");
-      return PrefValue(static_cast<float>(value));
+      out.emplace<float>(static_cast<float>(value));
+      return {};
     }
     case PrefType::String:
       if (stored != SQLITE_TEXT) return Fail(Holds(stored) + ", not text");
-      return PrefValue(std::string(row.ColumnText(2)));
+      out.emplace<std::string>(row.ColumnText(2));
+      return {};
   }
   return Fail("unknown type");
 }
@@ -188,15 +193,16 @@ PrefsFile::Rows PrefsFile::Load() {
     std::string key(query.ColumnText(0));
     // Taken first: once a column has been read as another type, SQLite may report that one.
     const int stored = query.ColumnType(2);
-    Result<PrefValue> value = ReadValue(query, stored);
-    if (value) {
-      rows.good.emplace_back(std::move(key), std::move(*value));
+    PrefValue value;
+    const Status read = ReadValue(query, stored, value);
+    if (read) {
+      rows.good.emplace_back(std::move(key), std::move(value));
       continue;
     }
     Log::Error("Preference store " + path_.string() + ": ignoring \"" + key + "\" (" +
-               value.error() + "); it reads as absent");
+               read.error() + "); it reads as absent");
     rows.bad.push_back({std::move(key), std::string(query.ColumnText(1)),
-                        ValueAsText(query, stored), value.error()});
+                        ValueAsText(query, stored), read.error()});
   }
   query.Reset();
   return rows;
