@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -12,6 +13,8 @@ const char* const kPrefsUsage =
     "[--data-dir DIR]; after the action, -- takes every later word as it is";
 
 namespace {
+
+constexpr std::string_view kDataDir = "--data-dir";
 
 template <class T>
 bool ParseWhole(const std::string& text, T& out) {
@@ -65,8 +68,10 @@ engine::Result<PrefsRequest> ReadPrefsRequest(const PrefsCommand& command) {
       optionsEnded = true;
     } else if (arg == "--help") {
       return request;
-    } else if (arg == "--data-dir" || arg.starts_with("--data-dir=")) {
-      std::string dir = arg.size() > 10 ? arg.substr(11) : i + 1 < args.size() ? args[++i] : "";
+    } else if (arg == kDataDir || arg.starts_with(std::string(kDataDir) + "=")) {
+      const std::string dir = arg != kDataDir       ? arg.substr(kDataDir.size() + 1)
+                              : i + 1 < args.size() ? args[++i]
+                                                    : "";
       if (dir.empty()) return engine::Fail("--data-dir needs a folder");
       request.dataDir = dir;
     } else {
