@@ -25,8 +25,6 @@ engine::DeviceSettings DeviceFrom(const Options& o) {
 
 GameApp::GameApp(Options options, const engine::SceneCatalog& scenes)
     : options_(std::move(options)),
-      store_(engine::PreferenceStore::Open(options_.dataDir / "prefs.sqlite3")),
-      prefsBinding_(*store_),
       runtime_(engine::OpenAudioDevice(options_.headless), clips_, scenes, DeviceFrom(options_)) {
   if (options_.seed) runtime_.engine.random().Seed(*options_.seed);
   runtime_.screen.width = options_.width;
@@ -87,6 +85,16 @@ int GameApp::Prepare() {
     std::cerr << "\n";
     return 2;
   }
+  // Only a run that will go ahead may make the data folder or touch the player's file.
+  engine::Result<std::unique_ptr<engine::PreferenceStore>> store =
+      engine::PreferenceStore::Open(options_.dataDir / "prefs.sqlite3");
+  if (!store) {
+    // Playing on without the player's saved state would be worse than not starting.
+    std::cerr << "rimshot: " << store.error() << "\n";
+    return kStoreUnusable;
+  }
+  store_ = std::move(*store);
+  prefsBinding_.emplace(*store_);
   return 0;
 }
 

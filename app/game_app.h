@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "app/exit_codes.h"
 #include "app/options.h"
 #include "platform/audio/clip_library.h"
 #include "platform/render/windowed_run.h"
@@ -20,7 +22,9 @@ class GameApp {
   GameApp& operator=(const GameApp&) = delete;
   ~GameApp();
 
-  // Checks the script and the start scene; returns an exit code to stop with, or 0 to go on.
+  // Checks the script and the start scene, then opens the store; returns an exit code to stop
+  // with (2 a bad script or scene, kStoreUnusable), or 0 to go on. Nothing may run before it
+  // has returned 0.
   int Prepare();
   // Runs until quit or the run-time limit; returns the exit code.
   int Run();
@@ -31,8 +35,9 @@ class GameApp {
   bool Finished() const;
 
   Options options_;
+  // Declared before the runtime, so the game's objects can still write as they are destroyed.
   std::unique_ptr<engine::PreferenceStore> store_;
-  engine::Prefs::Binding prefsBinding_;
+  std::optional<engine::Prefs::Binding> prefsBinding_;
   engine::ClipLibrary clips_;
   scenes::GameRuntime runtime_;
   std::unique_ptr<engine::WindowedRun> window_;

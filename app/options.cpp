@@ -59,14 +59,13 @@ Parsed ParseCommandLine(int argc, char** argv) {
   CLI::App* checkCli =
       cli.add_subcommand("check", "Load every scene file, report every fault (exit 2 on any)");
 
+  cli.require_subcommand(0, 1);  // so that "prefs check" is the prefs command's to refuse
   PrefsCommand prefs;
   CLI::App* prefsCli = cli.add_subcommand(
       "prefs",
       "Inspect or change the preference store: list | get KEY | set KEY int|float|string "
-      "VALUE | delete KEY");
-  prefsCli->add_option("args", prefs.args, "The action and its arguments")->required();
-  prefsCli->add_option("--data-dir", dataDir, "Where the preference store lives");
-  prefsCli->allow_extras(false);
+      "VALUE | delete KEY [--data-dir DIR] [--]");
+  prefsCli->prefix_command();  // it reads its own words (app/prefs_request.h): "-inf" is a value
 
   try {
     cli.parse(argc, argv);
@@ -82,6 +81,7 @@ Parsed ParseCommandLine(int argc, char** argv) {
   if (check || checkCli->parsed()) return CheckCommand{};
   if (prefsCli->parsed()) {
     prefs.dataDir = dir;
+    prefs.args = prefsCli->remaining();
     return prefs;
   }
   options.dataDir = dir;

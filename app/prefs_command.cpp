@@ -1,84 +1,108 @@
 #include "app/prefs_command.h"
 
-#include <charconv>
-#include <cmath>
+#include <algorithm>
 #include <iostream>
 
+#include "app/prefs_request.h"
+#include "platform/core/log.h"
 #include "platform/store/preference_store.h"
 
 namespace app {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: rimshot prefs list | get KEY | set KEY int|float|string VALUE | delete KEY "
-    "[--data-dir DIR]";
-
-int Bad(const std::string& why) {
-  std::cerr << "rimshot prefs: " << why << "\n" << kUsage << "\n";
-  return 2;
-}
-
-template <class T>
-bool ParseWhole(const std::string& text, T& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && !text.empty();
+// Keeps a listing one entry a line and its fields apart, whatever the file holds.
+std::string Escaped(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (byte < 0x20 || byte == 0x7f) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 }  // namespace
 
 int RunPrefsCommand(const PrefsCommand& command) {
-  const std::vector<std::string>& a = command.args;
-  const std::string action = a.empty() ? "" : a[0];
-  const size_t expected = action == "list"                        ? 1
-                          : action == "get" || action == "delete" ? 2
-                          : action == "set"                       ? 4
-                                                                  : 0;
-  if (expected == 0) return Bad("unknown action \"" + action + "\"");
-  if (a.size() != expected) return Bad("wrong number of arguments for " + action);
-
-  // Check the value before the store is even opened: a bad command writes nothing.
-  int32_t intValue = 0;
-  float floatValue = 0;
-  if (action == "set") {
-    const std::string& type = a[2];
-    if (type == "int") {
-      if (!ParseWhole(a[3], intValue)) return Bad("not a 32-bit integer: " + a[3]);
-    } else if (type == "float") {
-      if (!ParseWhole(a[3], floatValue) || !std::isfinite(floatValue))
-        return Bad("not a float: " + a[3]);
-    } else if (type != "string") {
-      return Bad("unknown type \"" + type + "\" (int, float or string)");
-    }
+  // Standard output carries the values, so `v=$(rimshot prefs get KEY)` gets the value alone.
+  engine::Log::EchoTo(engine::Log::Stream::StandardError);
+  // Checked before the store is even opened: a bad command writes nothing.
+  const engine::Result<PrefsRequest> read = ReadPrefsRequest(command);
+  if (!read) {
+    std::cerr << "rimshot prefs: " << read.error() << "\n" << kPrefsUsage << "\n";
+    return 2;
   }
-
-  auto store = engine::PreferenceStore::Open(command.dataDir / "prefs.sqlite3");
-  if (action == "list") {
-    for (const auto& e : store->Entries())
-      std::cout << e.key << "\t" << engine::TypeName(e.type) << "\t" << e.value << "\n";
+  const PrefsRequest& request = *read;
+  using Action = PrefsRequest::Action;
+  if (request.action == Action::Help) {
+    std::cout << kPrefsUsage << "\n";
     return 0;
   }
-  const std::string& key = a[1];
-  if (action == "get" || action == "delete") {
-    const auto entries = store->Entries();
-    auto it =
-        std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.key == key; });
-    if (it == entries.end()) {
-      std::cerr << "rimshot prefs: no key \"" << key << "\"\n";
-      return 1;
-    }
-    if (action == "get") {
-      std::cout << it->value << "\n";
-      return 0;
-    }
-    return store->DeleteKey(key) ? 0 : 1;
+
+  engine::Result<std::unique_ptr<engine::PreferenceStore>> opened =
+      engine::PreferenceStore::Open(request.dataDir / "prefs.sqlite3");
+  if (!opened) {
+    std::cerr << "rimshot prefs: " << opened.error() << "\n";
+    return kStoreUnusable;
   }
-  const std::string& type = a[2];
-  const bool written = type == "int"     ? store->SetInt(key, intValue)
-                       : type == "float" ? store->SetFloat(key, floatValue)
-                                         : store->SetString(key, a[3]);
-  return written ? 0 : 1;
+  const std::unique_ptr<engine::PreferenceStore>& store = *opened;
+  const std::vector<engine::PreferenceStore::Entry> entries = store->Entries();
+  const std::vector<engine::BadRow>& bad = store->BadRows();
+  if (request.action == Action::List) {
+    // One list sorted by key: a bad row is where its key belongs, marked.
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const auto& e : entries)
+      lines.emplace_back(e.key, Escaped(e.key) + "\t" + std::string(engine::TypeName(e.type)) +
+                                    "\t" + Escaped(e.value));
+    for (const auto& row : bad)
+      lines.emplace_back(row.key, Escaped(row.key) + "\t" + Escaped(row.type) + "\t" +
+                                      Escaped(row.value) + "\tbad: " + row.why);
+    std::sort(lines.begin(), lines.end());
+    for (const auto& line : lines) std::cout << line.second << "\n";
+    return 0;
+  }
+  const std::string& key = request.key;
+  if (request.action == Action::Set) {
+    const engine::PrefValue& value = request.value;
+    const bool written = std::holds_alternative<int32_t>(value)
+                             ? store->SetInt(key, std::get<int32_t>(value))
+                         : std::holds_alternative<float>(value)
+                             ? store->SetFloat(key, std::get<float>(value))
+                             : store->SetString(key, std::get<std::string>(value));
+    return written ? 0 : kStoreUnusable;
+  }
+  const auto entry =
+      std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.key == key; });
+  const auto badRow =
+      std::find_if(bad.begin(), bad.end(), [&](const auto& r) { return r.key == key; });
+  if (request.action == Action::Delete && (entry != entries.end() || badRow != bad.end()))
+    return store->DeleteKey(key) ? 0 : kStoreUnusable;
+  if (request.action == Action::Get && entry != entries.end()) {
+    std::cout << entry->value << "\n";
+    return 0;
+  }
+  if (badRow != bad.end()) {
+    std::cerr << "rimshot prefs: \"" << key << "\" holds a bad value (" << badRow->why
+              << "); the game reads it as absent\n";
+    return 1;
+  }
+  std::cerr << "rimshot prefs: no key \"" << key << "\"\n";
+  return 1;
 }
 
 }  // namespace app

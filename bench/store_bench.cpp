@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "platform/store/preference_store.h"
@@ -14,7 +15,9 @@ class BenchStore {
   BenchStore() {
     std::string pattern = (std::filesystem::temp_directory_path() / "store-bench-XXXXXX").string();
     if (mkdtemp(pattern.data())) dir_ = pattern;
-    store = engine::PreferenceStore::Open(dir_ / "prefs.sqlite3");
+    auto opened = engine::PreferenceStore::Open(dir_ / "prefs.sqlite3");
+    if (!opened) throw std::runtime_error(opened.error());
+    store = std::move(*opened);
     store->Batch([&] {
       for (int i = 0; i < 200; ++i) store->SetInt("lastUnlockedLevel" + std::to_string(i), i);
       store->SetInt("TotalLevelreward", 1250);

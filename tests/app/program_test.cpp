@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,59 +7,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
-namespace {
-
-struct Result {
-  int exitCode = -1;
-  std::string out;  // standard output and error together
-  size_t Count(const std::string& line) const {
-    size_t n = 0;
-    for (size_t at = out.find(line); at != std::string::npos; at = out.find(line, at + 1)) ++n;
-    return n;
-  }
-};
-
-// Runs the game program with `args`, headless or not as they say, and collects what it prints.
-Result Rimshot(std::vector<std::string> args) {
-  args.insert(args.begin(), RIMSHOT_BINARY);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  int pipeFds[2];
-  EXPECT_EQ(pipe(pipeFds), 0);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeFds[1]);
-  Result r;
-  std::array<char, 4096> buffer;
-  for (ssize_t n; (n = read(pipeFds[0], buffer.data(), buffer.size())) > 0;)
-    r.out.append(buffer.data(), static_cast<size_t>(n));
-  close(pipeFds[0]);
-  if (spawned != 0) return r;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-struct Program : ::testing::Test {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("rimshot-program-" + std::to_string(getpid()) + "-" +
-                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override { std::filesystem::remove_all(dir); }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-  std::string Dir() const { return dir.string(); }
-};
-
-}  // namespace
+#include "run_program.h"
 
 TEST_F(Program, RunsHeadlessForItsTimeAndStoresWhatItIsToldTo) {
   const Result run = Rimshot({"--headless", "--max-seconds", "2", "--data-dir", Dir()});
@@ -91,14 +35,19 @@ TEST_F(Program, RefusesBadCommandLinesAndScriptsWithExitTwoWritingNothing) {
       {{"prefs", "set", "coins", "int", "five"}, "not a 32-bit integer: five"},
       {{"prefs", "set", "coins", "number", "5"}, "unknown type"},
   };
+  const std::filesystem::path data = dir / "data";
   for (const auto& c : cases) {
     std::vector<std::string> args = c.args;
-    args.insert(args.end(), {"--data-dir", Dir()});
+    args.insert(args.end(), {"--data-dir", data.string()});
     const Result r = Rimshot(args);
     EXPECT_EQ(r.exitCode, 2) << c.says << "\n" << r.out;
     EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    // Everything is checked before the store is opened: a refused run makes no data folder.
+    EXPECT_FALSE(std::filesystem::exists(data)) << c.says;
+    std::filesystem::remove_all(data);
   }
-  EXPECT_EQ(Rimshot({"prefs", "list", "--data-dir", Dir()}).out, "") << "nothing was written";
+  EXPECT_EQ(Rimshot({"prefs", "list", "--data-dir", data.string()}).out, "")
+      << "nothing was written";
 }
 
 // With the main mode saved, the autoplayer plays level 0 of GamePlay2 to its complete panel;

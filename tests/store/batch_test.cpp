@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "must_open.h"
 #include "platform/core/log.h"
 #include "platform/store/preference_store.h"
 #include "raw_sql.h"
@@ -13,7 +14,7 @@ namespace {
 class StoreBatch : public ::testing::Test {
  protected:
   void SetUp() override {
-    store_ = PreferenceStore::Open(file_);
+    store_ = MustOpen(file_);
     ASSERT_TRUE(store_->SetInt("coins", 100));
     ASSERT_TRUE(store_->SetString("name", "Ann"));
   }
@@ -55,7 +56,7 @@ TEST_F(StoreBatch, WritesReachTheFileTogetherAtTheEnd) {
   });
   EXPECT_TRUE(committed);
   EXPECT_EQ(store_->GetInt("coins"), 50);
-  store_ = PreferenceStore::Open(file_);
+  store_ = MustOpen(file_);
   EXPECT_EQ(store_->GetInt("coins"), 50);
   EXPECT_EQ(store_->GetInt("unlocked"), 1);
   EXPECT_FALSE(store_->HasKey("name"));
@@ -71,7 +72,7 @@ TEST_F(StoreBatch, AnExceptionAbandonsEveryWriteOfTheBatch) {
   }),
                std::runtime_error);
   ExpectStartingState(*store_);
-  ExpectStartingState(*PreferenceStore::Open(file_));
+  ExpectStartingState(*MustOpen(file_));
 }
 
 TEST_F(StoreBatch, AWriteTheFileRefusesRollsBackTheWholeBatch) {
@@ -91,7 +92,7 @@ TEST_F(StoreBatch, AWriteTheFileRefusesRollsBackTheWholeBatch) {
   EXPECT_NE(log.lines()[0].text.find("disk full"), std::string::npos);
   ExpectStartingState(*store_);
   store_.reset();
-  ExpectStartingState(*PreferenceStore::Open(file_));
+  ExpectStartingState(*MustOpen(file_));
 }
 
 TEST_F(StoreBatch, ARefusedWriteLeavesMemoryAsTheFileIs) {
@@ -103,7 +104,7 @@ TEST_F(StoreBatch, ARefusedWriteLeavesMemoryAsTheFileIs) {
   EXPECT_NE(log.lines()[0].text.find("\"boom\""), std::string::npos);
   // The store goes on working for everything the file accepts.
   EXPECT_TRUE(store_->SetInt("coins", 5));
-  EXPECT_EQ(PreferenceStore::Open(file_)->GetInt("coins"), 5);
+  EXPECT_EQ(MustOpen(file_)->GetInt("coins"), 5);
 }
 
 // Another program holding the file's write lock for longer than the store waits.

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <random>
 
+#include "must_open.h"
 #include "platform/core/log.h"
 #include "platform/store/preference_store.h"
 #include "temp_dir.h"
@@ -17,7 +18,9 @@ namespace {
 // The writer: counts one key up from what the file holds, telling the parent each value once
 // its write has returned. Never returns.
 [[noreturn]] void CountUp(const std::filesystem::path& file, int report) {
-  auto store = PreferenceStore::Open(file);
+  auto opened = PreferenceStore::Open(file);
+  if (!opened) _exit(4);
+  auto& store = *opened;
   for (int32_t value = store->GetInt("counter") + 1;; ++value) {
     if (!store->SetInt("counter", value)) _exit(2);
     if (write(report, &value, sizeof value) != sizeof value) _exit(3);
@@ -73,7 +76,7 @@ TEST(StoreDurability, AcknowledgedWritesSurviveSigkill) {
         << "round " << round << ": the writer stopped by itself, status " << status;
 
     Log::Capture log;
-    auto store = PreferenceStore::Open(file);
+    auto store = MustOpen(file);
     ASSERT_FALSE(log.HasErrors()) << "round " << round << ": " << log.texts()[0];
     int32_t stored = store->GetInt("counter");
     // At most the one write in flight at the kill may have landed unacknowledged.

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <random>
 
+#include "must_open.h"
 #include "platform/core/log.h"
 #include "platform/store/move_aside.h"
 #include "platform/store/preference_store.h"
@@ -69,7 +70,7 @@ const BadFile kBadFiles[] = {
     {"a damaged page",
      [](const auto& file) {
        {
-         auto store = PreferenceStore::Open(file);
+         auto store = MustOpen(file);
          for (int i = 0; i < 400; ++i)
            store->SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
        }
@@ -92,7 +93,7 @@ TEST_P(StoreRecovery, AnUnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
   std::string original = wasFile ? ReadBytes(file_) : "";
 
   Log::Capture log;
-  auto store = PreferenceStore::Open(file_);
+  auto store = MustOpen(file_);
   ASSERT_EQ(log.lines().size(), 1u);
   const Log::Line line = log.lines()[0];
   EXPECT_EQ(line.level, Log::Level::Error);
@@ -111,7 +112,7 @@ TEST_P(StoreRecovery, AnUnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
   ASSERT_TRUE(store->SetInt("coins", 3));
   store.reset();
   log.Clear();
-  EXPECT_EQ(PreferenceStore::Open(file_)->GetInt("coins"), 3);
+  EXPECT_EQ(MustOpen(file_)->GetInt("coins"), 3);
   EXPECT_FALSE(log.HasErrors());
   EXPECT_EQ(MovedAside(file_).size(), 1u);
 }
@@ -145,7 +146,7 @@ TEST(StoreRecoveryTwice, EachBadFileKeepsItsOwnCopy) {
   Log::Capture log;
   for (const char* text : {"first", "second"}) {
     WriteBytes(file, text);
-    PreferenceStore::Open(file);
+    MustOpen(file);
   }
   std::vector<std::string> contents;
   for (const auto& moved : MovedAside(file)) contents.push_back(ReadBytes(moved));
@@ -153,7 +154,8 @@ TEST(StoreRecoveryTwice, EachBadFileKeepsItsOwnCopy) {
   EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
 }
 
-TEST(StoreWithoutFile, KeepsWorkingInMemoryWhenNoFileCanBeMade) {
+// Without a file the player's progress would be lost at exit: no store, and the error says why.
+TEST(StoreWithoutFile, NoStoreWhenNoFileCanBeMade) {
   TempDir dir;
   // A plain file where the data folder should be: nothing can be created beneath it.
   WriteBytes(dir.path() / "data", "not a folder");
@@ -161,25 +163,19 @@ TEST(StoreWithoutFile, KeepsWorkingInMemoryWhenNoFileCanBeMade) {
 
   Log::Capture log;
   auto store = PreferenceStore::Open(file);
-  ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_EQ(log.lines()[0].level, Log::Level::Error);
-  EXPECT_NE(log.lines()[0].text.find(file.string()), std::string::npos);
-  EXPECT_FALSE(store->persistent());
-
-  log.Clear();
-  EXPECT_FALSE(store->SetInt("coins", 5));
-  EXPECT_FALSE(store->Batch([&] { store->SetString("name", "Ann"); }));
-  EXPECT_EQ(store->GetInt("coins"), 5);
-  EXPECT_EQ(store->GetString("name"), "Ann");
-  EXPECT_EQ(log.lines().size(), 1u);
-  EXPECT_TRUE(log.HasErrors());
+  ASSERT_FALSE(store);
+  EXPECT_NE(store.error().find(file.string() + " cannot be made ("), std::string::npos)
+      << store.error();
+  EXPECT_TRUE(log.lines().empty()) << "the one error is the caller's to report";
+  EXPECT_EQ(ReadBytes(dir.path() / "data"), "not a folder");
 }
 
-// A support tool holding the file is no reason to throw the player's data away.
+// A support tool holding the file is no reason to throw the player's data away, nor to play on
+// without it.
 TEST(StoreWithoutFile, AFileHeldByAnotherProgramIsLeftAlone) {
   TempDir dir;
   auto file = dir.path() / "prefs.sqlite3";
-  PreferenceStore::Open(file)->SetInt("coins", 7);
+  MustOpen(file)->SetInt("coins", 7);
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr,
@@ -188,13 +184,16 @@ TEST(StoreWithoutFile, AFileHeldByAnotherProgramIsLeftAlone) {
   {
     Log::Capture log;
     auto store = PreferenceStore::Open(file);
-    EXPECT_FALSE(store->persistent());
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].text.find("held by another program"), std::string::npos);
+    ASSERT_FALSE(store);
+    EXPECT_NE(store.error().find(file.string() + " cannot be opened (database is locked; "
+                                                 "another program holds the file)"),
+              std::string::npos)
+        << store.error();
+    EXPECT_TRUE(log.lines().empty());
     EXPECT_TRUE(MovedAside(file).empty());
   }
   sqlite3_close(other);
-  EXPECT_EQ(PreferenceStore::Open(file)->GetInt("coins"), 7);
+  EXPECT_EQ(MustOpen(file)->GetInt("coins"), 7);
 }
 
 TEST(StoreInMemory, HoldsValuesWithoutComplaint) {

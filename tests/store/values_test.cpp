@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "must_open.h"
 #include "platform/core/log.h"
 #include "platform/store/preference_store.h"
 #include "raw_sql.h"
@@ -23,7 +25,7 @@ std::string Key(char kind, size_t i) {
 
 class StoreValues : public ::testing::Test {
  protected:
-  std::unique_ptr<PreferenceStore> OpenStore() { return PreferenceStore::Open(file_); }
+  std::unique_ptr<PreferenceStore> OpenStore() { return MustOpen(file_); }
 
   TempDir dir_;
   // A folder that does not exist yet: opening makes it.
@@ -73,9 +75,10 @@ TEST_F(StoreValues, KeysAreCaseSensitive) {
 }
 
 TEST_F(StoreValues, ReopeningFindsEveryValueExactly) {
+  // Infinities and NaN are refused (SettingAFloatThatIsNoFiniteNumberIsRefused).
   const float kFloats[] = {0.1f, -0.0f, std::numeric_limits<float>::max(),
-                           std::numeric_limits<float>::denorm_min(),
-                           std::numeric_limits<float>::infinity()};
+                           -std::numeric_limits<float>::max(),
+                           std::numeric_limits<float>::denorm_min()};
   const std::string kStrings[] = {"",
                                   "plain",
                                   "'; DROP TABLE prefs; --",
@@ -89,7 +92,6 @@ TEST_F(StoreValues, ReopeningFindsEveryValueExactly) {
     ASSERT_TRUE(store->SetInt("max", std::numeric_limits<int32_t>::max()));
     for (size_t i = 0; i < std::size(kFloats); ++i)
       ASSERT_TRUE(store->SetFloat(Key('f', i), kFloats[i]));
-    ASSERT_TRUE(store->SetFloat("nan", std::numeric_limits<float>::quiet_NaN()));
     for (size_t i = 0; i < std::size(kStrings); ++i)
       ASSERT_TRUE(store->SetString(Key('s', i), kStrings[i]));
     ASSERT_TRUE(store->SetString("", "empty key"));
@@ -102,7 +104,6 @@ TEST_F(StoreValues, ReopeningFindsEveryValueExactly) {
     EXPECT_EQ(read, kFloats[i]) << i;
     EXPECT_EQ(std::signbit(read), std::signbit(kFloats[i])) << i;
   }
-  EXPECT_TRUE(std::isnan(store->GetFloat("nan")));
   for (size_t i = 0; i < std::size(kStrings); ++i)
     EXPECT_EQ(store->GetString(Key('s', i), "absent"), kStrings[i]) << i;
   EXPECT_EQ(store->GetString(""), "empty key");
@@ -180,6 +181,112 @@ TEST_F(StoreValues, RowsWhoseValueDoesNotFitTheirTypeAreLeftOut) {
   EXPECT_FALSE(store->HasKey("blob"));
   EXPECT_EQ(log.lines().size(), 3u);
   EXPECT_TRUE(log.HasErrors());
+}
+
+// Support tools see the rows the game reads as absent; a write of such a key that reaches the
+// file replaces the row, a failed one leaves it.
+TEST_F(StoreValues, RowsThatReadAsAbsentAreListedUntilAWriteReplacesThem) {
+  OpenStore()->SetInt("good", 1);
+  RawSql(file_,
+         "INSERT INTO prefs VALUES('word', 'int', 'abc'), ('big', 'int', 4294967296), "
+         "('blob', 'string', x'00ff'), ('none', 'float', NULL), ('real', 'string', 2.5), "
+         "('stuck', 'int', 'x')");
+  const std::vector<BadRow> expected = {{"big", "int", "4294967296", "outside the 32-bit range"},
+                                        {"blob", "string", "x'00ff'", "holds a blob, not text"},
+                                        {"none", "float", "NULL", "holds null, not a number"},
+                                        {"real", "string", "2.5", "holds a real number, not text"},
+                                        {"stuck", "int", "x", "holds text, not an integer"},
+                                        {"word", "int", "abc", "holds text, not an integer"}};
+  auto same = [](const std::vector<BadRow>& rows, const std::vector<BadRow>& want) {
+    ASSERT_EQ(rows.size(), want.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i].key, want[i].key);
+      EXPECT_EQ(rows[i].type, want[i].type) << rows[i].key;
+      EXPECT_EQ(rows[i].value, want[i].value) << rows[i].key;
+      EXPECT_EQ(rows[i].why, want[i].why) << rows[i].key;
+    }
+  };
+  auto store = OpenStore();
+  same(store->BadRows(), expected);
+  EXPECT_EQ(store->Entries().size(), 1u);
+
+  RawSql(file_,
+         "CREATE TRIGGER refuse BEFORE UPDATE ON prefs WHEN OLD.key = 'stuck' "
+         "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  {
+    Log::Capture quiet;
+    EXPECT_FALSE(store->SetInt("stuck", 1));
+  }
+  EXPECT_TRUE(store->DeleteKey("word"));
+  EXPECT_TRUE(store->SetInt("big", 5));
+  EXPECT_TRUE(store->Batch([&] {
+    store->SetString("blob", "fixed");
+    store->DeleteKey("none");
+  }));
+  const std::vector<BadRow> left = {expected[3], expected[4]};
+  same(store->BadRows(), left);
+  store = OpenStore();
+  same(store->BadRows(), left);
+  EXPECT_EQ(store->GetInt("big"), 5);
+  EXPECT_EQ(store->GetString("blob"), "fixed");
+  EXPECT_EQ(
+      RawSql(file_, "SELECT key FROM prefs ORDER BY key"),
+      (std::vector<std::vector<std::string>>{{"big"}, {"blob"}, {"good"}, {"real"}, {"stuck"}}));
+
+  EXPECT_TRUE(store->DeleteAll());
+  EXPECT_TRUE(store->BadRows().empty());
+  EXPECT_TRUE(RawSql(file_, "SELECT key FROM prefs").empty());
+}
+
+// A float the game reads must be a number: what a plain client or an older file left that is
+// none reads as absent, with an error line naming the key.
+TEST_F(StoreValues, FloatsThatAreNoFiniteNumberLoadAsAbsentWithAnError) {
+  const struct {
+    const char* key;
+    const char* value;  // as SQL
+  } cases[] = {{"null", "NULL"},      {"huge", "1e308"},      {"hugeBelow", "-1e308"},
+               {"infinite", "9e999"}, {"belowAll", "-9e999"}, {"justOver", "3.4028236e38"}};
+  OpenStore()->SetFloat("good", 0.5f);
+  for (const auto& c : cases)
+    RawSql(file_,
+           std::string("INSERT INTO prefs VALUES('") + c.key + "', 'float', " + c.value + ")");
+  Log::Capture log;
+  auto store = OpenStore();
+  EXPECT_EQ(store->GetFloat("good"), 0.5f);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_FALSE(store->HasKey(c.key));
+    EXPECT_EQ(store->GetFloat(c.key, 7.0f), 7.0f);
+    const std::string quoted = std::string("\"") + c.key + "\"";
+    const auto texts = log.texts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [&](const std::string& t) { return t.find(quoted) != t.npos; }),
+              1);
+  }
+  EXPECT_EQ(log.lines().size(), std::size(cases));
+  EXPECT_TRUE(log.HasErrors());
+}
+
+// Nor does the store take one: the file could not give it back.
+TEST_F(StoreValues, SettingAFloatThatIsNoFiniteNumberIsRefused) {
+  const float kRefused[] = {std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()};
+  auto store = OpenStore();
+  ASSERT_TRUE(store->SetFloat("volume", 0.25f));
+  for (float value : kRefused) {
+    SCOPED_TRACE(value);
+    Log::Capture log;
+    EXPECT_FALSE(store->SetFloat("volume", value));
+    EXPECT_FALSE(store->SetFloat("fresh", value));
+    EXPECT_EQ(store->GetFloat("volume"), 0.25f);
+    EXPECT_FALSE(store->HasKey("fresh"));
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_TRUE(log.HasErrors());
+    EXPECT_NE(log.texts()[0].find("\"volume\""), std::string::npos) << log.texts()[0];
+  }
+  EXPECT_EQ(RawSql(file_, "SELECT key, value FROM prefs"),
+            (std::vector<std::vector<std::string>>{{"volume", "0.25"}}));
 }
 
 }  // namespace

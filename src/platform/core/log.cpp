@@ -14,6 +14,7 @@ struct NonStdFailure {};
 struct LogState {
   std::mutex mutex;
   bool echo = true;
+  std::FILE* echoTo = stdout;
   std::vector<Log::Capture*> captures;
 };
 LogState& State() {
@@ -47,8 +48,8 @@ void Log::Write(Level level, std::string_view text) {
     std::string line = level == Level::Info ? "I " : "E ";
     line.append(text);
     line.push_back('\n');
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fflush(stdout);
+    std::fwrite(line.data(), 1, line.size(), s.echoTo);
+    std::fflush(s.echoTo);
   }
   for (Capture* c : s.captures) c->lines_.push_back({level, std::string(text)});
 }
@@ -57,6 +58,12 @@ void Log::SetEcho(bool echo) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   s.echo = echo;
+}
+
+void Log::EchoTo(Stream stream) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.echoTo = stream == Stream::StandardError ? stderr : stdout;
 }
 
 Log::Capture::Capture() {

@@ -6,11 +6,12 @@
 
 namespace engine {
 
-// The debug log: one entry a line on standard output, "I " before info lines and "E " before
-// error lines. Callable from any thread.
+// The debug log: one entry a line on standard output (or standard error, see EchoTo), "I "
+// before info lines and "E " before error lines. Callable from any thread.
 class Log {
  public:
   enum class Level { Info, Error };
+  enum class Stream { StandardOutput, StandardError };
   struct Line {
     Level level;
     std::string text;
@@ -20,8 +21,11 @@ class Log {
   static void Error(std::string_view text);
   static void Write(Level level, std::string_view text);
 
-  // Silences standard output (tests keep their output readable); capture still works.
+  // Silences the echo (tests keep their output readable); capture still works.
   static void SetEcho(bool echo);
+  // Where the echo goes. The game's log is standard output; a command whose standard output
+  // carries its results sends the log to standard error instead.
+  static void EchoTo(Stream stream);
 
   // Collects every line written while it lives, for tests and tools.
   class Capture {

@@ -1,6 +1,7 @@
 #include "platform/store/preference_store.h"
 
 #include <algorithm>
+#include <cmath>
 #include <system_error>
 
 #include "platform/core/log.h"
@@ -16,69 +17,77 @@ bool Exists(const std::filesystem::path& p) {
   return std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found;
 }
 
-std::unique_ptr<PrefsFile> CreateOrGiveUp(const std::filesystem::path& file) {
-  try {
-    return std::make_unique<PrefsFile>(file);
-  } catch (const SqliteError& e) {
-    Log::Error("Preference store " + file.string() + " cannot be created (" + e.what() +
-               "); keeping preferences in memory only");
-    return nullptr;
-  }
+std::string Named(const std::filesystem::path& file) {
+  return "Preference store " + file.string();
 }
 
-// Another program holds the file: it is not ours to move, and this run does without it.
-std::unique_ptr<PrefsFile> DoWithout(const std::filesystem::path& file, const std::string& reason) {
-  Log::Error("Preference store " + file.string() + " is held by another program (" + reason +
-             "); keeping preferences in memory only");
-  return nullptr;
+// The machine keeps us from the file (permissions, a read-only file, space, a lock held too
+// long, a failing disk): nothing says the file is bad, so it stays as it is for the next run.
+Error CannotUse(const std::filesystem::path& file, bool existed, const SqliteError& e) {
+  std::string reason = e.reason();
+  if (e.busy()) reason += "; another program holds the file";
+  return Fail(Named(file) + (existed ? " cannot be opened (" : " cannot be made (") + reason +
+              (existed ? "); the file is left as it is" : ")"));
 }
 
-// The file was there but is no preference file we can use: keep it for a post-mortem and
-// start over, so one bad file never costs more than the data it already lost.
-std::unique_ptr<PrefsFile> Replace(const std::filesystem::path& file, const std::string& reason) {
+// The file is there but is no preference file of ours: keep it for a post-mortem and start
+// over, so one bad file never costs more than the data it already lost.
+Result<std::unique_ptr<PrefsFile>> Replace(const std::filesystem::path& file,
+                                           const std::string& reason) {
   const Result<std::filesystem::path> moved = MoveAside(file);
-  if (!moved) {
-    Log::Error("Preference store " + file.string() + " is unusable (" + reason +
-               ") and cannot be moved aside (" + moved.error() +
-               "); keeping preferences in memory only");
-    return nullptr;
+  if (!moved)
+    return Fail(Named(file) + " is unusable (" + reason + ") and cannot be moved aside (" +
+                moved.error() + "); it is left as it is");
+  try {
+    auto fresh = std::make_unique<PrefsFile>(file);
+    Log::Error(Named(file) + " is unusable (" + reason + "); moved it to " + moved->string() +
+               " and starting empty");
+    return fresh;
+  } catch (const SqliteError& e) {
+    return Fail(Named(file) + " is unusable (" + reason + "); moved it to " + moved->string() +
+                ", but no new one can be made (" + e.reason() + ")");
   }
-  Log::Error("Preference store " + file.string() + " is unusable (" + reason + "); moved it to " +
-             moved->string() + " and starting empty");
-  return CreateOrGiveUp(file);
 }
 
 }  // namespace
 
-std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file) {
-  std::error_code ignored;  // a folder that cannot be made shows up as a file that cannot be
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
-
+Result<std::unique_ptr<PreferenceStore>> PreferenceStore::Open(const std::filesystem::path& file) {
+  if (file.has_parent_path()) {
+    std::error_code made;
+    std::filesystem::create_directories(file.parent_path(), made);
+    if (made)
+      return Fail(Named(file) + " cannot be made (its folder cannot be made: " + made.message() +
+                  ")");
+  }
+  const bool existed = Exists(file);
   std::unique_ptr<PrefsFile> opened;
-  std::vector<std::pair<std::string, PrefValue>> rows;
+  PrefsFile::Rows rows;
   try {
     opened = std::make_unique<PrefsFile>(file);
     rows = opened->Load();
   } catch (const SqliteError& e) {
     opened.reset();
-    rows.clear();
-    opened = e.busy()       ? DoWithout(file, e.what())
-             : Exists(file) ? Replace(file, e.what())
-                            : CreateOrGiveUp(file);
+    if (!e.damaged()) return CannotUse(file, existed, e);
+    rows = {};
+    Result<std::unique_ptr<PrefsFile>> fresh = Replace(file, e.reason());
+    if (!fresh) return Fail(fresh.error());
+    opened = std::move(*fresh);
   }
-  bool lost = opened == nullptr;
-  std::unique_ptr<PreferenceStore> store(new PreferenceStore(file, std::move(opened), lost));
-  for (auto& [key, value] : rows) store->values_.insert_or_assign(std::move(key), std::move(value));
+  std::unique_ptr<PreferenceStore> store(new PreferenceStore(file, std::move(opened)));
+  for (auto& [key, value] : rows.good)
+    store->values_.insert_or_assign(std::move(key), std::move(value));
+  store->badRows_ = std::move(rows.bad);
+  std::sort(store->badRows_.begin(), store->badRows_.end(),
+            [](const BadRow& a, const BadRow& b) { return a.key < b.key; });
   return store;
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() {
-  return std::unique_ptr<PreferenceStore>(new PreferenceStore({}, nullptr, false));
+  return std::unique_ptr<PreferenceStore>(new PreferenceStore({}, nullptr));
 }
 
-PreferenceStore::PreferenceStore(std::filesystem::path path, std::unique_ptr<PrefsFile> file,
-                                 bool fileLost)
-    : path_(std::move(path)), file_(std::move(file)), fileLost_(fileLost) {}
+PreferenceStore::PreferenceStore(std::filesystem::path path, std::unique_ptr<PrefsFile> file)
+    : path_(std::move(path)), file_(std::move(file)) {}
 
 PreferenceStore::~PreferenceStore() = default;
 
@@ -112,6 +121,13 @@ bool PreferenceStore::SetInt(std::string_view key, int32_t value) {
 }
 
 bool PreferenceStore::SetFloat(std::string_view key, float value) {
+  // The file could not give it back: it would load as absent.
+  if (!std::isfinite(value)) {
+    Log::Error("Preference store " + (path_.empty() ? "in memory" : path_.string()) +
+               ": refusing \"" + std::string(key) + "\" = " + ValueText(value) +
+               ", no finite number");
+    return false;
+  }
   return Apply({false, std::string(key), std::optional<PrefValue>(std::in_place, value)});
 }
 
@@ -144,8 +160,7 @@ bool PreferenceStore::Batch(const std::function<void()>& writes) {
   }
   PendingBatch done = std::move(*batch_);
   batch_.reset();
-  if (done.writes.empty()) return true;
-  if (!file_) return NoteMemoryOnly();
+  if (done.writes.empty() || !file_) return true;
   try {
     file_->Begin();
     for (const Write& write : done.writes) SendToFile(write);
@@ -157,6 +172,7 @@ bool PreferenceStore::Batch(const std::function<void()>& writes) {
                std::to_string(done.writes.size()) + " writes (" + e.what() + ")");
     return false;
   }
+  for (const Write& write : done.writes) ForgetBadRow(write);
   return true;
 }
 
@@ -182,7 +198,7 @@ bool PreferenceStore::Apply(Write write) {
   }
   if (!file_) {
     ApplyToMemory(write, nullptr);
-    return NoteMemoryOnly();
+    return true;
   }
   try {
     SendToFile(write);
@@ -193,16 +209,15 @@ bool PreferenceStore::Apply(Write write) {
     return false;
   }
   ApplyToMemory(write, nullptr);
+  ForgetBadRow(write);
   return true;
 }
 
-bool PreferenceStore::NoteMemoryOnly() {
-  if (fileLost_ && !reportedLoss_) {
-    Log::Error("Preference store " + path_.string() +
-               " has no file; changes are kept in memory and will be lost at exit");
-    reportedLoss_ = true;
-  }
-  return !fileLost_;
+void PreferenceStore::ForgetBadRow(const Write& write) {
+  if (write.wipe)
+    badRows_.clear();
+  else
+    std::erase_if(badRows_, [&](const BadRow& row) { return row.key == write.key; });
 }
 
 void PreferenceStore::ApplyToMemory(const Write& write, PendingBatch* batch) {

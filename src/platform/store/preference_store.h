@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/result.h"
+#include "platform/store/bad_row.h"
 #include "platform/store/pref_value.h"
 
 namespace engine {
@@ -27,10 +29,13 @@ class PreferenceStore {
     std::string value;  // as ValueText() writes it
   };
 
-  // Opens the file, creating it and its folders as needed. A file that is not a sound
-  // preference file is moved aside with an error line and the store starts empty; when no file
-  // can be made at all the store keeps working in memory. Never null.
-  static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
+  // Opens the file, creating it and its folders as needed. A file that is no sound preference
+  // file of ours (no database, a damaged one, another program's, a folder) is moved aside with
+  // an error line and the store starts empty. A file the machine keeps us from (permissions, a
+  // read-only file, a full or failing disk, a lock held longer than the store waits) is left
+  // as it is, and so is a bad file that cannot be moved: the error names the file and the
+  // reason, and no store is made.
+  static Result<std::unique_ptr<PreferenceStore>> Open(const std::filesystem::path& file);
   // A store that never touches the disk, for tests and for runs without a data folder.
   static std::unique_ptr<PreferenceStore> InMemory();
 
@@ -45,8 +50,8 @@ class PreferenceStore {
   bool HasKey(std::string_view key) const;
 
   // False when the write did not reach the file: it then wrote an error line and changed
-  // nothing, except in a store whose file was lost, which keeps the value in memory. Inside a
-  // batch these only queue the write and return true.
+  // nothing. Inside a batch these only queue the write and return true. A float that is no finite
+  // number is refused at once (false, an error line, nothing changed), in a batch too.
   bool SetInt(std::string_view key, int32_t value);
   bool SetFloat(std::string_view key, float value);
   bool SetString(std::string_view key, std::string_view value);
@@ -62,6 +67,10 @@ class PreferenceStore {
 
   // Everything stored, sorted by key, for support tools.
   std::vector<Entry> Entries() const;
+  // The rows of the file whose value does not fit their type, sorted by key, for support
+  // tools: the game reads their keys as absent. A write or delete of such a key that reaches
+  // the file replaces its row.
+  const std::vector<BadRow>& BadRows() const { return badRows_; }
 
   // Empty for a store that lives in memory only.
   const std::filesystem::path& path() const { return path_; }
@@ -86,21 +95,20 @@ class PreferenceStore {
     std::vector<std::pair<std::string, std::optional<PrefValue>>> undo;  // oldest first
   };
 
-  PreferenceStore(std::filesystem::path path, std::unique_ptr<PrefsFile> file, bool fileLost);
+  PreferenceStore(std::filesystem::path path, std::unique_ptr<PrefsFile> file);
 
   bool Apply(Write write);
-  // A store without a file: writes one error line the first time if the file was lost.
-  bool NoteMemoryOnly();
   void ApplyToMemory(const Write& write, PendingBatch* batch);
   void SendToFile(const Write& write);
+  // The write reached the file: the row it replaced, if bad, is gone.
+  void ForgetBadRow(const Write& write);
   void Undo(PendingBatch& batch);
 
   std::filesystem::path path_;
   std::unique_ptr<PrefsFile> file_;
-  bool fileLost_;
-  bool reportedLoss_ = false;
   std::optional<PendingBatch> batch_;
   Map values_;
+  std::vector<BadRow> badRows_;
 };
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include "platform/store/prefs_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/core/log.h"
+#include "platform/core/result.h"
 
 namespace engine {
 
@@ -13,28 +15,70 @@ constexpr const char* kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY, "
     "type TEXT NOT NULL CHECK(type IN ('int','float','string')), value)";
 
+std::string Holds(int stored) {
+  switch (stored) {
+    case SQLITE_INTEGER:
+      return "holds an integer";
+    case SQLITE_FLOAT:
+      return "holds a real number";
+    case SQLITE_TEXT:
+      return "holds text";
+    case SQLITE_BLOB:
+      return "holds a blob";
+  }
+  return "holds null";
+}
+
+// The value column for a listing, whatever it holds.
+std::string ValueAsText(const SqliteStatement& row, int stored) {
+  switch (stored) {
+    case SQLITE_NULL:
+      return "NULL";
+    case SQLITE_BLOB: {
+      static constexpr char kHex[] = "0123456789abcdef";
+      std::string text = "x'";
+      for (unsigned char byte : row.ColumnBlob(2)) {
+        text.push_back(kHex[byte >> 4]);
+        text.push_back(kHex[byte & 15]);
+      }
+      return text + "'";
+    }
+  }
+  return std::string(row.ColumnText(2));
+}
+
 // A support tool may hand-edit rows; a value that does not fit its type is not ours to guess.
-std::optional<PrefValue> ReadValue(const SqliteStatement& row, PrefType type) {
-  int stored = row.ColumnType(2);
-  switch (type) {
+// (The value comes back through `out`: GCC 12 takes a variant returned inside a Result for one
+// it may read uninitialized, in the sanitizer build.)
+Status ReadValue(const SqliteStatement& row, int stored, PrefValue& out) {
+  const std::optional<PrefType> type = TypeFromName(row.ColumnText(1));
+  if (!type) return Fail("unknown type \"" + std::string(row.ColumnText(1)) + "\"");
+  switch (*type) {
     case PrefType::Int: {
-      if (stored != SQLITE_INTEGER) return std::nullopt;
+      if (stored != SQLITE_INTEGER) return Fail(Holds(stored) + ", not an integer");
       int64_t value = row.ColumnInt(2);
       if (value < std::numeric_limits<int32_t>::min() ||
           value > std::numeric_limits<int32_t>::max())
-        return std::nullopt;
-      return static_cast<int32_t>(value);
+        return Fail("outside the 32-bit range");
+      out.emplace<int32_t>(static_cast<int32_t>(value));
+      return {};
     }
-    case PrefType::Float:
-      // SQLite has no NaN: binding one stores NULL.
-      if (stored == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-      if (stored != SQLITE_FLOAT && stored != SQLITE_INTEGER) return std::nullopt;
-      return static_cast<float>(row.ColumnDouble(2));
+    case PrefType::Float: {
+      // SQLite has no NaN (binding one stores null), and the game has no use for infinities.
+      if (stored != SQLITE_FLOAT && stored != SQLITE_INTEGER)
+        return Fail(Holds(stored) + ", not a number");
+      const double value = row.ColumnDouble(2);
+      if (!(std::fabs(value) <= std::numeric_limits<float>::max()))
+        return Fail(std::string(row.ColumnText(2)) + " is beyond the range of a 32-bit float");
+      out.emplace<float>(static_cast<float>(value));
+      return {};
+    }
     case PrefType::String:
-      if (stored != SQLITE_TEXT) return std::nullopt;
-      return std::string(row.ColumnText(2));
+      if (stored != SQLITE_TEXT) return Fail(Holds(stored) + ", not text");
+      out.emplace<std::string>(row.ColumnText(2));
+      return {};
   }
-  return std::nullopt;
+  return Fail("unknown type");
 }
 
 // Ints as INTEGER, floats as REAL, strings as TEXT, so a plain sqlite3 client reads them as such.
@@ -53,19 +97,27 @@ SqliteStatement& BindValue(SqliteStatement& statement, int index, const PrefValu
 }  // namespace
 
 PrefsFile::PrefsFile(const std::filesystem::path& path) : path_(path) {
+  // SQLite would open a folder for reading and call it read-only, which is the machine's
+  // doing; but no folder is a store. A status that cannot be read is for SQLite to find out.
+  std::error_code unread;
+  if (std::filesystem::is_directory(path, unread))
+    throw SqliteError({}, "a folder, not a file", SQLITE_NOTADB);
   sqlite3* raw = nullptr;
   int rc =
       sqlite3_open_v2(path.c_str(), &raw,
                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   db_.reset(raw);
   if (rc != SQLITE_OK) ThrowSqlite(raw, "cannot open");
-  if (sqlite3_db_readonly(raw, "main") == 1) throw SqliteError("cannot write to the file");
   // A support tool holding the file briefly should not fail a write.
   sqlite3_busy_timeout(raw, 100);
-  // A file with tables that are not ours is turned down before anything is written to it.
+  // What the file holds is judged first, so a damaged file is known as such even where it
+  // cannot be written; a file with tables that are not ours is turned down before anything is
+  // written to it.
   CheckOrCreateTable();
-  ChooseJournal();
   CheckIntegrity();
+  if (sqlite3_db_readonly(raw, "main") == 1)
+    throw SqliteError({}, "the file can be read but not written", SQLITE_READONLY);
+  ChooseJournal();
   put_ = std::make_unique<SqliteStatement>(
       raw,
       "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
@@ -91,7 +143,7 @@ void PrefsFile::CheckIntegrity() {
   std::string verdict = QueryText("PRAGMA quick_check");
   if (verdict == "ok") return;
   std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // one log entry, one line
-  throw SqliteError("fails the integrity check: " + verdict);
+  throw SqliteError({}, "fails the integrity check: " + verdict, SQLITE_CORRUPT);
 }
 
 void PrefsFile::ChooseJournal() {
@@ -131,21 +183,26 @@ void PrefsFile::CheckOrCreateTable() {
   }
   info.Reset();
   if (!matches || count != std::size(kExpected))
-    throw SqliteError("holds no preference table of the expected shape");
+    throw SqliteError({}, "holds no preference table of the expected shape", SQLITE_NOTADB);
 }
 
-std::vector<std::pair<std::string, PrefValue>> PrefsFile::Load() {
-  std::vector<std::pair<std::string, PrefValue>> rows;
+PrefsFile::Rows PrefsFile::Load() {
+  Rows rows;
   SqliteStatement query(db_.get(), "SELECT key, type, value FROM prefs");
   while (query.Step()) {
     std::string key(query.ColumnText(0));
-    std::optional<PrefType> type = TypeFromName(query.ColumnText(1));
-    std::optional<PrefValue> value = type ? ReadValue(query, *type) : std::nullopt;
-    if (value)
-      rows.emplace_back(std::move(key), std::move(*value));
-    else
-      Log::Error("Preference store " + path_.string() + ": ignoring \"" + key +
-                 "\", its value does not fit its type");
+    // Taken first: once a column has been read as another type, SQLite may report that one.
+    const int stored = query.ColumnType(2);
+    PrefValue value;
+    const Status read = ReadValue(query, stored, value);
+    if (read) {
+      rows.good.emplace_back(std::move(key), std::move(value));
+      continue;
+    }
+    Log::Error("Preference store " + path_.string() + ": ignoring \"" + key + "\" (" +
+               read.error() + "); it reads as absent");
+    rows.bad.push_back({std::move(key), std::string(query.ColumnText(1)),
+                        ValueAsText(query, stored), read.error()});
   }
   query.Reset();
   return rows;

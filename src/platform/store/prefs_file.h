@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/store/bad_row.h"
 #include "platform/store/pref_value.h"
 #include "platform/store/sqlite_statement.h"
 
@@ -19,14 +20,20 @@ namespace engine {
 class PrefsFile {
  public:
   // Opens the file (creating it and its table when new) and checks that it is a sound
-  // preference file. Throws SqliteError with the reason when it is not.
+  // preference file. Throws SqliteError with the reason when it is not, or cannot be used:
+  // damaged() tells the two apart.
   explicit PrefsFile(const std::filesystem::path& path);
   PrefsFile(const PrefsFile&) = delete;
   PrefsFile& operator=(const PrefsFile&) = delete;
   ~PrefsFile();
 
-  // Every row whose value fits its type; a row that does not is left out with an error line.
-  std::vector<std::pair<std::string, PrefValue>> Load();
+  struct Rows {
+    std::vector<std::pair<std::string, PrefValue>> good;
+    std::vector<BadRow> bad;  // each one reported with an error line
+  };
+  // Every row: those whose value fits their type, and those whose value does not (a float that
+  // is no finite number among them).
+  Rows Load();
 
   // Inserts the key or replaces its type and value.
   void Put(std::string_view key, const PrefValue& value);

@@ -1,12 +1,19 @@
 #include "platform/store/sqlite_statement.h"
 
+#include <system_error>
+
 namespace engine {
 
 void ThrowSqlite(sqlite3* db, std::string_view doing) {
-  std::string message(doing);
-  message += ": ";
-  message += db ? sqlite3_errmsg(db) : "out of memory";
-  throw SqliteError(message, db ? sqlite3_errcode(db) & 0xff : SQLITE_NOMEM);
+  if (!db) throw SqliteError(doing, "out of memory", SQLITE_NOMEM);
+  const int code = sqlite3_errcode(db) & 0xff;
+  std::string reason = sqlite3_errmsg(db);
+  // "unable to open database file" alone does not say whether the file is missing, someone
+  // else's or on a failing disk; the system's own words do.
+  if (code == SQLITE_CANTOPEN || code == SQLITE_IOERR)
+    if (const int system = sqlite3_system_errno(db); system != 0)
+      reason += ": " + std::generic_category().message(system);
+  throw SqliteError(doing, reason, code);
 }
 
 SqliteStatement::SqliteStatement(sqlite3* db, const char* sql) : db_(db) {
@@ -41,7 +48,7 @@ bool SqliteStatement::Step() {
   int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  ThrowSqlite(db_, "statement failed");
+  ThrowSqlite(db_, sqlite3_stmt_readonly(stmt_) ? "cannot read" : "cannot write");
 }
 
 void SqliteStatement::Run() {
@@ -64,6 +71,13 @@ std::string_view SqliteStatement::ColumnText(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
   return text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)))
               : std::string_view();
+}
+
+std::basic_string_view<unsigned char> SqliteStatement::ColumnBlob(int column) const {
+  const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(stmt_, column));
+  return bytes ? std::basic_string_view<unsigned char>(
+                     bytes, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)))
+               : std::basic_string_view<unsigned char>();
 }
 
 }  // namespace engine

@@ -9,20 +9,29 @@
 
 namespace engine {
 
-// A failed SQLite call, with SQLite's own message and primary result code.
+// A failed SQLite call: what we were doing, why it failed (SQLite's message, with the system's
+// where it has one) and SQLite's primary result code.
 class SqliteError : public std::runtime_error {
  public:
-  explicit SqliteError(const std::string& message, int code = SQLITE_ERROR)
-      : std::runtime_error(message), code_(code) {}
+  SqliteError(std::string_view doing, const std::string& reason, int code)
+      : std::runtime_error(doing.empty() ? reason : std::string(doing) + ": " + reason),
+        reason_(reason),
+        code_(code) {}
   int code() const { return code_; }
+  const std::string& reason() const { return reason_; }
+  // The file is no sound database: not one at all, or damaged. Every other failure is the
+  // machine's doing (permissions, a read-only file, space, locks, the disk) and says nothing
+  // about the file.
+  bool damaged() const { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB; }
   // Another connection holds the file for now: nothing is wrong with the file itself.
   bool busy() const { return code_ == SQLITE_BUSY || code_ == SQLITE_LOCKED; }
 
  private:
+  std::string reason_;
   int code_;
 };
 
-// Throws SqliteError naming what we were doing and the connection's last message.
+// Throws SqliteError naming what we were doing and the connection's last failure.
 [[noreturn]] void ThrowSqlite(sqlite3* db, std::string_view doing);
 
 // A prepared statement, prepared once and reused for the life of its connection. Values only
@@ -50,6 +59,7 @@ class SqliteStatement {
   int64_t ColumnInt(int column) const { return sqlite3_column_int64(stmt_, column); }
   double ColumnDouble(int column) const { return sqlite3_column_double(stmt_, column); }
   std::string_view ColumnText(int column) const;
+  std::basic_string_view<unsigned char> ColumnBlob(int column) const;
 
  private:
   sqlite3* db_;

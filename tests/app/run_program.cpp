@@ -1,0 +1,66 @@
+#include "run_program.h"
+
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+
+extern char** environ;
+
+size_t Result::Count(const std::string& text) const {
+  size_t n = 0;
+  for (size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1)) ++n;
+  return n;
+}
+
+Result RunProgram(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int outFds[2];
+  int errFds[2];
+  EXPECT_EQ(pipe(outFds), 0);
+  EXPECT_EQ(pipe(errFds), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, outFds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, errFds[1], STDERR_FILENO);
+  for (int fd : {outFds[0], outFds[1], errFds[0], errFds[1]})
+    posix_spawn_file_actions_addclose(&actions, fd);
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(outFds[1]);
+  close(errFds[1]);
+  Result r;
+  pollfd streams[2] = {{outFds[0], POLLIN, 0}, {errFds[0], POLLIN, 0}};
+  std::string* into[2] = {&r.stdOut, &r.stdErr};
+  std::array<char, 4096> buffer;
+  for (int open = 2; open > 0;) {
+    if (poll(streams, 2, -1) < 0) break;
+    for (int i = 0; i < 2; ++i) {
+      if (streams[i].fd < 0 || !(streams[i].revents & (POLLIN | POLLHUP))) continue;
+      const ssize_t n = read(streams[i].fd, buffer.data(), buffer.size());
+      if (n > 0) {
+        into[i]->append(buffer.data(), static_cast<size_t>(n));
+        r.out.append(buffer.data(), static_cast<size_t>(n));
+        continue;
+      }
+      close(streams[i].fd);
+      streams[i].fd = -1;  // poll skips it from now on
+      --open;
+    }
+  }
+  if (spawned != 0) return r;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+Result Rimshot(std::vector<std::string> args) {
+  args.insert(args.begin(), RIMSHOT_BINARY);
+  return RunProgram(std::move(args));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// What one run of a program printed, and how it ended.
+struct Result {
+  int exitCode = -1;  // -1: it did not start, or a signal ended it
+  std::string out;    // standard output and error together, in the order they came
+  std::string stdOut;
+  std::string stdErr;
+  // How often `text` occurs in `out`.
+  size_t Count(const std::string& text) const;
+};
+
+// Runs `argv` (argv[0] is looked up on PATH when it has no slash) and collects what it prints.
+Result RunProgram(std::vector<std::string> argv);
+
+// Runs the game program with `args`, headless or not as they say.
+Result Rimshot(std::vector<std::string> args);
+
+// A test of whole runs, with a folder of its own (`dir`: absent at the start, removed at the end).
+struct Program : ::testing::Test {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("rimshot-program-" + std::to_string(getpid()) + "-" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  void SetUp() override { std::filesystem::remove_all(dir); }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::string Dir() const { return dir.string(); }
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <sqlite3.h>
+
+// While one lives, every SQLite file of this process goes through a layer over the real one
+// that fails the way a machine does, on the main database file (or, for a full disk, on every
+// write). The store under test does not know: this layer is SQLite's default for the time.
+// These faults stand in for what a test running as root cannot make happen: a file of another
+// user, a read-only file, a lock another process holds, a full or failing disk.
+class FaultyFiles {
+ public:
+  enum class Fault {
+    DenyOpen,          // the file cannot be opened: no permission (EACCES)
+    RefuseOpen,        // the file layer refuses it outright (SQLITE_PERM)
+    ReadOnly,          // the file opens only for reading, as a file of mode 0444 does
+    Locked,            // another process holds the file's lock and does not let go
+    ReadError,         // every read of the file fails (EIO)
+    SharedMemoryFull,  // the write-ahead log's shared-memory file cannot grow (ENOSPC)
+    DiskFull,          // every write of any file fails (ENOSPC)
+  };
+
+  explicit FaultyFiles(Fault fault);
+  FaultyFiles(const FaultyFiles&) = delete;
+  FaultyFiles& operator=(const FaultyFiles&) = delete;
+  ~FaultyFiles();
+
+ private:
+  sqlite3_vfs* real_;
+  sqlite3_vfs layer_;
+};
