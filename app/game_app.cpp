@@ -1,10 +1,9 @@
 #include "app/game_app.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "platform/audio/open_audio_device.h"
+#include "platform/automation/script_file.h"
 #include "platform/core/frame_timer.h"
 #include "platform/core/log.h"
 #include "tools/autoplayer.h"
@@ -67,14 +66,12 @@ void GameApp::Screenshot(const std::filesystem::path& file) {
 
 int GameApp::Prepare() {
   if (!options_.script.empty()) {
-    std::ifstream in(options_.script);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-      std::cerr << "rimshot: cannot read script " << options_.script << "\n";
+    const engine::Result<std::string> text = engine::ReadScriptFile(options_.script);
+    if (!text) {
+      std::cerr << "rimshot: " << text.error() << "\n";
       return 2;
     }
-    if (const engine::Status loaded = runtime_.script.Load(text.str(), options_.script.string());
+    if (const engine::Status loaded = runtime_.script.Load(*text, options_.script.string());
         !loaded) {
       std::cerr << "rimshot: " << loaded.error() << "\n";
       return 2;
