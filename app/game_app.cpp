@@ -89,8 +89,7 @@ int GameApp::Prepare() {
 
 bool GameApp::Finished() const {
   if (runtime_.engine.hasQuit()) return true;
-  return options_.maxSeconds > 0 &&
-         runtime_.engine.time().unscaledTime >= options_.maxSeconds - 1e-9;
+  return options_.maxSeconds && runtime_.engine.time().unscaledTime >= *options_.maxSeconds - 1e-9;
 }
 
 int GameApp::Run() {
