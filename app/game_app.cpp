@@ -24,13 +24,10 @@ engine::DeviceSettings DeviceFrom(const Options& o) {
 
 GameApp::GameApp(Options options, const engine::SceneCatalog& scenes)
     : options_(std::move(options)),
-      store_(engine::PreferenceStore::Open(options_.dataDir / "prefs.sqlite3")),
-      prefsBinding_(*store_),
       runtime_(engine::OpenAudioDevice(options_.headless), clips_, scenes, DeviceFrom(options_)) {
   if (options_.seed) runtime_.engine.random().Seed(*options_.seed);
   runtime_.screen.width = options_.width;
   runtime_.screen.height = options_.height;
-  if (!options_.headless) OpenWindow();
   runtime_.script.Register(
       {"screenshot", "screenshot FILE",
        [](const engine::ScriptRunner::Args& a) { return engine::ExpectCount(a, 1); },
@@ -84,6 +81,10 @@ int GameApp::Prepare() {
     std::cerr << "\n";
     return 2;
   }
+  // Only a run that will go ahead touches the store or opens a window.
+  store_ = engine::PreferenceStore::Open(options_.dataDir / "prefs.sqlite3");
+  prefsBinding_.emplace(*store_);
+  if (!options_.headless) OpenWindow();
   return 0;
 }
 

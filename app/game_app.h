@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/options.h"
 #include "platform/audio/clip_library.h"
@@ -20,7 +21,8 @@ class GameApp {
   GameApp& operator=(const GameApp&) = delete;
   ~GameApp();
 
-  // Checks the script and the start scene; returns an exit code to stop with, or 0 to go on.
+  // Checks the script and the start scene, then opens the store and the window; returns an
+  // exit code to stop with, or 0 to go on.
   int Prepare();
   // Runs until quit or the run-time limit; returns the exit code.
   int Run();
@@ -32,7 +34,7 @@ class GameApp {
 
   Options options_;
   std::unique_ptr<engine::PreferenceStore> store_;
-  engine::Prefs::Binding prefsBinding_;
+  std::optional<engine::Prefs::Binding> prefsBinding_;
   engine::ClipLibrary clips_;
   scenes::GameRuntime runtime_;
   std::unique_ptr<engine::WindowedRun> window_;
