@@ -1,10 +1,9 @@
 #include "app/game_app.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "platform/audio/open_audio_device.h"
+#include "platform/automation/script_file.h"
 #include "platform/core/frame_timer.h"
 #include "platform/core/log.h"
 #include "tools/autoplayer.h"
@@ -29,7 +28,6 @@ GameApp::GameApp(Options options, const engine::SceneCatalog& scenes)
   if (options_.seed) runtime_.engine.random().Seed(*options_.seed);
   runtime_.screen.width = options_.width;
   runtime_.screen.height = options_.height;
-  if (!options_.headless) OpenWindow();
   runtime_.script.Register(
       {"screenshot", "screenshot FILE",
        [](const engine::ScriptRunner::Args& a) { return engine::ExpectCount(a, 1); },
@@ -65,14 +63,12 @@ void GameApp::Screenshot(const std::filesystem::path& file) {
 
 int GameApp::Prepare() {
   if (!options_.script.empty()) {
-    std::ifstream in(options_.script);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-      std::cerr << "rimshot: cannot read script " << options_.script << "\n";
+    const engine::Result<std::string> text = engine::ReadScriptFile(options_.script);
+    if (!text) {
+      std::cerr << "rimshot: " << text.error() << "\n";
       return 2;
     }
-    if (const engine::Status loaded = runtime_.script.Load(text.str(), options_.script.string());
+    if (const engine::Status loaded = runtime_.script.Load(*text, options_.script.string());
         !loaded) {
       std::cerr << "rimshot: " << loaded.error() << "\n";
       return 2;
@@ -85,7 +81,8 @@ int GameApp::Prepare() {
     std::cerr << "\n";
     return 2;
   }
-  // Only a run that will go ahead may make the data folder or touch the player's file.
+  // Only a run that will go ahead may make the data folder, touch the player's file or open
+  // a window.
   engine::Result<std::unique_ptr<engine::PreferenceStore>> store =
       engine::PreferenceStore::Open(options_.dataDir / "prefs.sqlite3");
   if (!store) {
@@ -95,13 +92,13 @@ int GameApp::Prepare() {
   }
   store_ = std::move(*store);
   prefsBinding_.emplace(*store_);
+  if (!options_.headless) OpenWindow();
   return 0;
 }
 
 bool GameApp::Finished() const {
   if (runtime_.engine.hasQuit()) return true;
-  return options_.maxSeconds > 0 &&
-         runtime_.engine.time().unscaledTime >= options_.maxSeconds - 1e-9;
+  return options_.maxSeconds && runtime_.engine.time().unscaledTime >= *options_.maxSeconds - 1e-9;
 }
 
 int GameApp::Run() {

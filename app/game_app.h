@@ -22,9 +22,9 @@ class GameApp {
   GameApp& operator=(const GameApp&) = delete;
   ~GameApp();
 
-  // Checks the script and the start scene, then opens the store; returns an exit code to stop
-  // with (2 a bad script or scene, kStoreUnusable), or 0 to go on. Nothing may run before it
-  // has returned 0.
+  // Checks the script and the start scene, then opens the store and the window; returns an
+  // exit code to stop with (2 a bad script or scene, kStoreUnusable), or 0 to go on. Nothing
+  // may run before it has returned 0.
   int Prepare();
   // Runs until quit or the run-time limit; returns the exit code.
   int Run();

@@ -16,7 +16,7 @@ struct Options {
   std::string scene;  // empty: the first scene of the list
   std::filesystem::path script;
   std::optional<uint64_t> seed;
-  double maxSeconds = 0;  // 0: no limit
+  std::optional<double> maxSeconds;  // none: run until quit
   std::optional<int> memoryMb;
   bool offline = false;
   bool autoplay = false;

@@ -1,6 +1,7 @@
 #include "scenes/game_runtime.h"
 
 #include <cassert>
+#include <cmath>
 
 #include "global/required_services.h"
 #include "platform/core/log.h"
@@ -58,8 +59,13 @@ void GameRuntime::RegisterScriptCommands() {
       {"clock", "clock +SECONDS",
        [](const Args& a) -> engine::Status {
          if (engine::Status counted = engine::ExpectCount(a, 1); !counted) return counted;
-         if (a[0].empty() || a[0][0] != '+' || !engine::ParseNumber(a[0].substr(1)))
-           return engine::Fail("expected +SECONDS");
+         // The command moves the clock on; the sign is there to say so. (-1 stands for a
+         // missing number.)
+         const double seconds =
+             a[0].starts_with('+') ? engine::ParseNumber(a[0].substr(1)).value_or(-1) : -1;
+         if (std::signbit(seconds)) return engine::Fail("expected +SECONDS, 0 or more");
+         if (seconds > engine::Clock::kMaxMoveSeconds)
+           return engine::Fail("moves the clock beyond " + engine::DateTime::MaxValue().ToString());
          return {};
        },
        [this](const Args& a) { device.clock().Advance(*engine::ParseNumber(a[0].substr(1))); }});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,27 +23,74 @@ TEST_F(Program, RunsHeadlessForItsTimeAndStoresWhatItIsToldTo) {
   EXPECT_EQ(Rimshot({"prefs", "get", "nothing", "--data-dir", Dir()}).exitCode, 1);
 }
 
+// Every bad input gets one error naming it and exit code 2 at once: nothing runs, no data
+// folder is made, and the error stays one short line however big or binary the input.
 TEST_F(Program, RefusesBadCommandLinesAndScriptsWithExitTwoWritingNothing) {
   std::filesystem::create_directories(dir);
-  const std::string script = (dir / "bad.txt").string();
-  std::ofstream(script) << "at 0 quit\nat 1 swipe 1 2 3\n";
+  auto script = [&](const std::string& name, const std::string& text) {
+    std::ofstream(dir / name, std::ios::binary) << text;
+    return (dir / name).string();
+  };
+  const std::string fifo = (dir / "fifo").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string binary = std::string("at 1 tap 1 ").append(5000, '\xff') + "\n";
   const struct {
     std::vector<std::string> args;
-    const char* says;
+    std::string says;
   } cases[] = {
       {{"--bogus"}, "--bogus"},
       {{"--headless", "--scene", "Nowhere"}, "unknown scene \"Nowhere\""},
-      {{"--headless", "--script", script}, "bad.txt:2:"},
+      {{"--headless", "--script", script("bad.txt", "at 0 quit\nat 1 swipe 1 2 3\n")},
+       "bad.txt:2:"},
       {{"prefs", "set", "coins", "int", "five"}, "not a 32-bit integer: five"},
       {{"prefs", "set", "coins", "number", "5"}, "unknown type"},
+      // A run without a limit is asked for by leaving the limit out.
+      {{"--headless", "--max-seconds", "nan"},
+       "--max-seconds: expected a number of seconds above 0"},
+      {{"--headless", "--max-seconds", "0"}, "(leave the option out for no limit), got \"0\""},
+      {{"--headless", "--max-seconds", "-inf"}, "--max-seconds: expected"},
+      {{"--headless", "--max-seconds", "2s"}, "--max-seconds: expected"},
+      {{"--headless", "--seed", "-1"},
+       "--seed: expected a whole number from 0 to 18446744073709551615, got \"-1\""},
+      {{"--headless", "--seed", "18446744073709551616"}, "got \"18446744073709551616\""},
+      {{"--headless", "--seed", "1.5"}, "--seed: expected a whole number"},
+      {{"--headless", "--size", "4294967840x960"},
+       "--size: expected WxH, each from 64 to 16384, for example 540x960, got \"4294967840x960\""},
+      {{"--headless", "--size", "540x960x2"}, "--size: expected WxH"},
+      {{"--headless", "--memory-mb", "0"}, "--memory-mb: expected a whole number of MB above 0"},
+      {{"--headless", "--screenshot-at", "1x", "F"},
+       "--screenshot-at: expected SECONDS to be a number 0 or more, got \"1x\""},
+      {{"--headless", "--screenshot-at", "nan", "F"}, "got \"nan\""},
+      {{"--headless", "--screenshot-at", "inf", "F"}, "got \"inf\""},
+      {{"--headless", "--screenshot-at", "1"}, "--screenshot-at: At least 2 required"},
+      {{"--headless", "--screenshot-at", "1", ""}, "--screenshot-at: expected a FILE name"},
+      {{"--headless", "--screenshot-at", "1", "a.png", "--screenshot-at", "2"},
+       "--screenshot-at: At least 2 required"},
+      // Scripts are regular files of at most 1 MB, with lines of at most 4096 characters.
+      {{"--headless", "--script", "/dev/zero"}, "script /dev/zero: not a regular file"},
+      {{"--headless", "--script", fifo}, "fifo: not a regular file"},
+      {{"--headless", "--script", script("big.txt", std::string((1 << 20) + 1, '\n'))},
+       "big.txt: larger than 1048576 bytes"},
+      {{"--headless", "--script", script("binary.txt", binary)},
+       "binary.txt:1: line longer than 4096 characters in \"at 1 tap 1 \\xff\\xff"},
+      {{"--headless", "--script", script("swipe.txt", "at 0 swipe 0 0 9 9 1e300\nat 1 quit\n")},
+       "swipe.txt:1: duration \"1e300\" over 60 seconds"},
+      {{"--headless", "--script", script("back.txt", "at 0 clock +-5\nat 1 quit\n")},
+       "back.txt:1: expected +SECONDS, 0 or more"},
+      {{"--headless", "--script", script("far.txt", "at 0 clock +1e300\nat 1 quit\n")},
+       "far.txt:1: moves the clock beyond 12/31/9999"},
   };
   const std::filesystem::path data = dir / "data";
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
     std::vector<std::string> args = c.args;
     args.insert(args.end(), {"--data-dir", data.string()});
-    const Result r = Rimshot(args);
-    EXPECT_EQ(r.exitCode, 2) << c.says << "\n" << r.out;
-    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    const Result r = Rimshot(args, std::chrono::seconds(10));
+    EXPECT_FALSE(r.timedOut) << r.out.substr(0, 400);
+    EXPECT_EQ(r.exitCode, 2) << c.says << "\n" << r.out.substr(0, 400);
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out.substr(0, 400);
+    EXPECT_LT(r.out.size(), 400u) << "one short error";
+    EXPECT_EQ(r.Count("I Demo started"), 0u);
     // Everything is checked before the store is opened: a refused run makes no data folder.
     EXPECT_FALSE(std::filesystem::exists(data)) << c.says;
     std::filesystem::remove_all(data);

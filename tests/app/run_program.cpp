@@ -1,6 +1,7 @@
 #include "run_program.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,7 +16,7 @@ size_t Result::Count(const std::string& text) const {
   return n;
 }
 
-Result RunProgram(std::vector<std::string> args) {
+Result RunProgram(std::vector<std::string> args, std::chrono::steady_clock::duration limit) {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -38,8 +39,17 @@ Result RunProgram(std::vector<std::string> args) {
   pollfd streams[2] = {{outFds[0], POLLIN, 0}, {errFds[0], POLLIN, 0}};
   std::string* into[2] = {&r.stdOut, &r.stdErr};
   std::array<char, 4096> buffer;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
   for (int open = 2; open > 0;) {
-    if (poll(streams, 2, -1) < 0) break;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    const int ready = left.count() > 0 ? poll(streams, 2, static_cast<int>(left.count())) : 0;
+    if (ready == 0) {
+      r.timedOut = true;
+      if (spawned == 0) kill(pid, SIGKILL);
+      break;
+    }
+    if (ready < 0) break;
     for (int i = 0; i < 2; ++i) {
       if (streams[i].fd < 0 || !(streams[i].revents & (POLLIN | POLLHUP))) continue;
       const ssize_t n = read(streams[i].fd, buffer.data(), buffer.size());
@@ -53,6 +63,8 @@ Result RunProgram(std::vector<std::string> args) {
       --open;
     }
   }
+  for (const pollfd& stream : streams)
+    if (stream.fd >= 0) close(stream.fd);
   if (spawned != 0) return r;
   int status = 0;
   waitpid(pid, &status, 0);
@@ -60,7 +72,7 @@ Result RunProgram(std::vector<std::string> args) {
   return r;
 }
 
-Result Rimshot(std::vector<std::string> args) {
+Result Rimshot(std::vector<std::string> args, std::chrono::steady_clock::duration limit) {
   args.insert(args.begin(), RIMSHOT_BINARY);
-  return RunProgram(std::move(args));
+  return RunProgram(std::move(args), limit);
 }

@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 // What one run of a program printed, and how it ended.
 struct Result {
-  int exitCode = -1;  // -1: it did not start, or a signal ended it
-  std::string out;    // standard output and error together, in the order they came
+  int exitCode = -1;      // -1: it did not start, or a signal ended it
+  bool timedOut = false;  // still running at its time limit, and killed
+  std::string out;        // standard output and error together, in the order they came
   std::string stdOut;
   std::string stdErr;
   // How often `text` occurs in `out`.
@@ -18,10 +20,14 @@ struct Result {
 };
 
 // Runs `argv` (argv[0] is looked up on PATH when it has no slash) and collects what it prints.
-Result RunProgram(std::vector<std::string> argv);
+// A run still going after `limit` is killed and reported as timed out, so a fault that keeps
+// the program running fails the test instead of holding it up.
+Result RunProgram(std::vector<std::string> argv,
+                  std::chrono::steady_clock::duration limit = std::chrono::seconds(120));
 
 // Runs the game program with `args`, headless or not as they say.
-Result Rimshot(std::vector<std::string> args);
+Result Rimshot(std::vector<std::string> args,
+               std::chrono::steady_clock::duration limit = std::chrono::seconds(120));
 
 // A test of whole runs, with a folder of its own (`dir`: absent at the start, removed at the end).
 struct Program : ::testing::Test {

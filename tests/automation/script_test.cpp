@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/automation/pointer_script.h"
 #include "platform/automation/script_runner.h"
 #include "platform/core/log.h"
@@ -55,27 +57,90 @@ TEST_F(ScriptFixture, CommandsRunInTimeOrderAtTheirRunTime) {
 }
 
 TEST_F(ScriptFixture, FaultyLinesAreRejectedByLineWithNothingKept) {
+  const std::string longLine = std::string("at 1 tap 1 ").append(100'000, '7');
+  const std::string longComment = std::string("#").append(ScriptRunner::kMaxLineLength, ' ');
   const struct {
-    const char* text;
-    const char* error;
+    std::string text;
+    std::string error;
   } cases[] = {
-      {"at 1 note x\nat x note y\n", "s:2: bad time \"x\" in \"at x note y\""},
-      {"at 1 dance\n", "s:1: unknown command \"dance\" in \"at 1 dance\""},
-      {"note x\n", "s:1: expected \"at SECONDS COMMAND ...\" in \"note x\""},
-      {"at -1 note x\n", "s:1: bad time \"-1\" in \"at -1 note x\""},
+      {"at 1 note x\nat x note y\n", R"(s:2: bad time "x" in "at x note y")"},
+      {"at 1 dance\n", R"(s:1: unknown command "dance" in "at 1 dance")"},
+      {"note x\n", R"(s:1: expected "at SECONDS COMMAND ..." in "note x")"},
+      {"at -1 note x\n", R"(s:1: bad time "-1" in "at -1 note x")"},
       {"at 1 swipe 1 2 3 4\n",
-       "s:1: expected 5 argument(s), got 4 (usage: swipe X0 Y0 X1 Y1 SECONDS) in \"at 1 swipe 1 2 "
-       "3 "
-       "4\""},
-      {"at 1 tap 10 ten\n", "s:1: not a number: ten (usage: tap X Y) in \"at 1 tap 10 ten\""},
+       R"(s:1: expected 5 argument(s), got 4 (usage: swipe X0 Y0 X1 Y1 SECONDS) in "at 1 swipe 1 2 3 4")"},
+      {"at 1 tap 10 ten\n", R"(s:1: not a number: "ten" (usage: tap X Y) in "at 1 tap 10 ten")"},
+      // Neither times nor arguments may be infinite or not a number.
+      {"at nan note x\n", R"(s:1: bad time "nan" in "at nan note x")"},
+      {"at inf note x\n", R"(s:1: bad time "inf" in "at inf note x")"},
+      {"at 1 tap -infinity 0\n",
+       R"(s:1: not a number: "-infinity" (usage: tap X Y) in "at 1 tap -infinity 0")"},
+      {"at 1 swipe 0 0 1 1 nan\n",
+       R"(s:1: not a number: "nan" (usage: swipe X0 Y0 X1 Y1 SECONDS) in "at 1 swipe 0 0 1 1 nan")"},
+      // A gesture that never ended would hold back every later one.
+      {"at 0 swipe 0 0 10 10 1e300\nat 1 tap 5 5\n",
+       R"(s:1: duration "1e300" over 60 seconds (usage: swipe X0 Y0 X1 Y1 SECONDS) in "at 0 swipe 0 0 10 10 1e300")"},
+      {"at 0 swipe 0 0 10 10 60.001\n",
+       R"(s:1: duration "60.001" over 60 seconds (usage: swipe X0 Y0 X1 Y1 SECONDS) in "at 0 swipe 0 0 10 10 60.001")"},
+      {"at 0 tap 1e39 0\n",
+       R"(s:1: coordinate "1e39" beyond 100000 pixels (usage: tap X Y) in "at 0 tap 1e39 0")"},
+      {"at 0 swipe 0 0 10 -100001 1\n",
+       R"(s:1: coordinate "-100001" beyond 100000 pixels (usage: swipe X0 Y0 X1 Y1 SECONDS) in "at 0 swipe 0 0 10 -100001 1")"},
+      // Errors quote a line in part, escaped, however long or binary it is.
+      {"at 1 tap 1 \x01\x02\xff\n",
+       R"(s:1: not a number: "\x01\x02\xff" (usage: tap X Y) in "at 1 tap 1 \x01\x02\xff")"},
+      {"at 1 tap 1 2\n" + longLine + "\n",
+       std::string("s:2: line longer than 4096 characters in \"at 1 tap 1 ").append(69, '7') +
+           "\"... (100011 bytes)"},
+      {longComment + "\n",
+       std::string("s:1: line longer than 4096 characters in \"#").append(79, ' ') +
+           "\"... (4097 bytes)"},
+      {std::string(ScriptRunner::kMaxBytes + 1, '\n'), "s: larger than 1048576 bytes"},
   };
   for (const auto& c : cases) {
     const engine::Status loaded = runner.Load(c.text, "s");
-    ASSERT_FALSE(loaded) << c.text;
+    if (loaded) {
+      ADD_FAILURE() << "taken: " << c.text.substr(0, 80);
+      continue;
+    }
     EXPECT_EQ(loaded.error(), c.error);
   }
   Frames(120);
   EXPECT_TRUE(ran.empty());
+}
+
+TEST_F(ScriptFixture, LinesAndGesturesUpToTheirLimitsAreTaken) {
+  const std::string text =
+      std::string("#").append(ScriptRunner::kMaxLineLength - 1, '-') +
+      std::string("\nat 0 swipe -100000 0 100000 0 60\nat 0 tap 100000 -100000\n")
+          .append(ScriptRunner::kMaxBytes - 4200, '\n') +
+      "at 1 note end\n";
+  ASSERT_LE(text.size(), ScriptRunner::kMaxBytes);
+  ASSERT_TRUE(runner.Load(text, "s"));
+  const std::vector<Seen> seen = Frames(60 * 60 + 3);
+  EXPECT_TRUE(seen.front().down);
+  EXPECT_EQ(seen.front().at, glm::vec2(-100000, 0));
+  EXPECT_TRUE(seen[60 * 60].up) << "sixty seconds of frames after the down";
+  EXPECT_EQ(seen[60 * 60].at, glm::vec2(100000, 0));
+  EXPECT_TRUE(seen[60 * 60 + 1].down) << "the tap comes after the swipe";
+  EXPECT_EQ(ran, (std::vector<std::string>{"end"}));
+}
+
+// Gestures go one at a time: a swipe asked for longer than the bound, or for no number of
+// seconds at all, still ends, and what follows it still happens.
+TEST_F(ScriptFixture, ASwipeEndsByItsBoundAndLetsTheNextGestureThrough) {
+  gestures.Swipe({0, 0}, {10, 0}, 1e300);
+  gestures.Swipe({0, 0}, {20, 0}, std::nan(""));
+  gestures.Tap({5, 5});
+  constexpr int kBound = 60 * 60;  // frames in 60 s
+  const std::vector<Seen> seen = Frames(kBound + 4);
+  EXPECT_TRUE(seen[kBound].up);
+  EXPECT_EQ(seen[kBound].at, glm::vec2(10, 0));
+  EXPECT_TRUE(seen[kBound + 1].down);
+  EXPECT_TRUE(seen[kBound + 2].up) << "no duration is an instant swipe";
+  EXPECT_EQ(seen[kBound + 2].at, glm::vec2(20, 0));
+  EXPECT_TRUE(seen[kBound + 3].down);
+  EXPECT_EQ(seen[kBound + 3].at, glm::vec2(5, 5));
 }
 
 TEST_F(ScriptFixture, ASwipeIsADownMovesOverItsDurationAndAnUp) {

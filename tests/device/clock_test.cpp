@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -46,6 +49,40 @@ TEST(Clock, ReadsTheSourceEachTimeAndTheZoneAtThatInstant) {
   clock.Advance(30 * 60);
   EXPECT_EQ(clock.UtcNow(), At(2026, 3, 29, 1, 15));
   EXPECT_EQ(clock.Now(), At(2026, 3, 29, 3, 15));
+}
+
+// However far it is moved, the clock reads inside the date-time range, locally too: moves
+// too big to count in ticks, moves that add up past the range, and a move that is not a number.
+TEST(Clock, ReadingsStayInsideTheDateTimeRangeWhateverTheMoves) {
+  const DateTime base = At(2026, 3, 7, 12);
+  const struct {
+    std::vector<double> moves;
+    DateTime utc;
+    DateTime local;
+  } cases[] = {
+      {{1e300}, DateTime::MaxValue(), DateTime::MaxValue()},
+      {{-1e300}, DateTime::MinValue(), At(1, 1, 1, 2)},
+      {{3.1e11, 3.1e11, 3.1e11}, DateTime::MaxValue(), DateTime::MaxValue()},
+      {{-3.1e11, -3.1e11, -3.1e11}, DateTime::MinValue(), At(1, 1, 1, 2)},
+      {{Clock::kMaxMoveSeconds}, DateTime::MaxValue(), DateTime::MaxValue()},
+      {{std::nan("")}, base, At(2026, 3, 7, 14)},
+      // Within the range an offset past the end still counts: moved back, the clock returns.
+      {{2e11, -2e11}, base, At(2026, 3, 7, 14)},
+      {{-1.0 * 86'400 * 366 * 2026}, DateTime::MinValue(), At(1, 1, 1, 2)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.moves.front());
+    Clock clock = Clock::Fixed(base, Hours(2));
+    for (const double move : c.moves) clock.Advance(move);
+    EXPECT_EQ(clock.UtcNow(), c.utc);
+    EXPECT_EQ(clock.Now(), c.local);
+    EXPECT_LE(std::abs(clock.offsetSeconds()), Clock::kMaxMoveSeconds);
+  }
+  Clock clock = Clock::Fixed(base, Hours(-5));
+  clock.SetOffset(-1e300);
+  EXPECT_EQ(clock.Now(), DateTime::MinValue()) << "a zone behind UTC stops at the start too";
+  clock.SetOffset(std::nan(""));
+  EXPECT_EQ(clock.Now(), At(2026, 3, 7, 7));
 }
 
 TEST(Clock, SystemClockFollowsTheSystemTime) {

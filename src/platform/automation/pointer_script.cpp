@@ -1,15 +1,34 @@
 #include "platform/automation/pointer_script.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "platform/core/log.h"
+#include "platform/core/quoted.h"
 
 namespace engine {
+
+namespace {
+
+// Numbers, the first `points` of them coordinates within reach of a screen.
+Status ExpectPoints(const ScriptRunner::Args& args, size_t count, size_t points) {
+  if (Status numbers = ExpectNumbers(args, count); !numbers) return numbers;
+  for (size_t i = 0; i < points; ++i)
+    if (std::fabs(*ParseNumber(args[i])) > PointerScript::kMaxCoordinate)
+      return Fail("coordinate " + Quoted(args[i]) + " beyond " +
+                  std::to_string(static_cast<int>(PointerScript::kMaxCoordinate)) + " pixels");
+  return {};
+}
+
+}  // namespace
 
 void PointerScript::Tap(const glm::vec2& at) {
   gestures_.push_back({at, at, 0});
 }
 
 void PointerScript::Swipe(const glm::vec2& from, const glm::vec2& to, double seconds) {
-  gestures_.push_back({from, to, seconds < 0 ? 0 : seconds});
+  gestures_.push_back({from, to, seconds > 0 ? std::min(seconds, kMaxSwipeSeconds) : 0.0});
 }
 
 void PointerScript::BeginFrame() {
@@ -34,15 +53,19 @@ void PointerScript::BeginFrame() {
 void PointerScript::RegisterCommands(ScriptRunner& runner) {
   auto number = [](const std::string& s) { return static_cast<float>(*ParseNumber(s)); };
   runner.Register({"tap", "tap X Y",
-                   [](const ScriptRunner::Args& a) { return ExpectNumbers(a, 2); },
+                   [](const ScriptRunner::Args& a) { return ExpectPoints(a, 2, 2); },
                    [this, number](const ScriptRunner::Args& a) {
                      Tap({number(a[0]), number(a[1])});
                    }});
   runner.Register(
       {"swipe", "swipe X0 Y0 X1 Y1 SECONDS",
        [](const ScriptRunner::Args& a) -> Status {
-         if (Status numbers = ExpectNumbers(a, 5); !numbers) return numbers;
-         if (*ParseNumber(a[4]) < 0) return Fail("negative duration");
+         if (Status points = ExpectPoints(a, 5, 4); !points) return points;
+         const double seconds = *ParseNumber(a[4]);
+         if (seconds < 0) return Fail("negative duration");
+         if (seconds > kMaxSwipeSeconds)
+           return Fail("duration " + Quoted(a[4]) + " over " +
+                       std::to_string(static_cast<int>(kMaxSwipeSeconds)) + " seconds");
          return {};
        },
        [this, number](const ScriptRunner::Args& a) {

@@ -19,6 +19,11 @@ class PointerScript : public System {
   // Finds the screen point to press for a UI object path, or fails saying why it cannot.
   using PressResolver = std::function<Result<glm::vec2>(std::string_view path)>;
 
+  // Gestures go one after another, so one that never ended would hold back every later one.
+  static constexpr double kMaxSwipeSeconds = 60;
+  // Scripted points may lie off the screen, but not beyond any screen.
+  static constexpr double kMaxCoordinate = 100'000;
+
   PointerScript(Engine& engine, Pointer& pointer) : engine_(engine), pointer_(pointer) {}
 
   // Adds tap, swipe and press to the runner.
@@ -26,6 +31,7 @@ class PointerScript : public System {
   void SetPressResolver(PressResolver resolver) { resolver_ = std::move(resolver); }
 
   void Tap(const glm::vec2& at);
+  // `seconds` is held between 0 and kMaxSwipeSeconds (NaN counts as 0).
   void Swipe(const glm::vec2& from, const glm::vec2& to, double seconds);
   bool busy() const { return !gestures_.empty(); }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/core/log.h"
+#include "platform/core/quoted.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ Status ExpectCount(const ScriptRunner::Args& args, size_t count) {
 Status ExpectNumbers(const ScriptRunner::Args& args, size_t count) {
   if (Status counted = ExpectCount(args, count); !counted) return counted;
   for (const std::string& a : args)
-    if (!ParseNumber(a)) return Fail("not a number: " + a);
+    if (!ParseNumber(a)) return Fail("not a number: " + Quoted(a));
   return {};
 }
 
@@ -41,23 +42,28 @@ const ScriptRunner::Command* ScriptRunner::Find(std::string_view name) const {
 }
 
 Status ScriptRunner::Load(std::string_view text, std::string_view sourceName) {
+  const std::string source(sourceName);
+  if (text.size() > kMaxBytes)
+    return Fail(source + ": larger than " + std::to_string(kMaxBytes) + " bytes");
   std::vector<Step> steps;
-  std::istringstream in{std::string(text)};
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
+  for (size_t start = 0, number = 1; start < text.size(); ++number) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    const std::string_view line = text.substr(start, end - start);
+    start = end + 1;
     auto fail = [&](const std::string& why) {
-      return Fail(std::string(sourceName) + ":" + std::to_string(number) + ": " + why + " in \"" +
-                  line + "\"");
+      return Fail(source + ":" + std::to_string(number) + ": " + why + " in " + Quoted(line));
     };
-    std::istringstream words(line);
+    if (line.size() > kMaxLineLength)
+      return fail("line longer than " + std::to_string(kMaxLineLength) + " characters");
+    std::istringstream words{std::string(line)};
     std::vector<std::string> tokens;
     for (std::string w; words >> w;) tokens.push_back(w);
     if (tokens.empty() || tokens[0][0] == '#') continue;
     if (tokens[0] != "at" || tokens.size() < 3) return fail("expected \"at SECONDS COMMAND ...\"");
     const std::optional<double> at = ParseNumber(tokens[1]);
-    if (!at || *at < 0) return fail("bad time \"" + tokens[1] + "\"");
+    if (!at || *at < 0) return fail("bad time " + Quoted(tokens[1]));
     const Command* command = Find(tokens[2]);
-    if (!command) return fail("unknown command \"" + tokens[2] + "\"");
+    if (!command) return fail("unknown command " + Quoted(tokens[2]));
     Args args(tokens.begin() + 3, tokens.end());
     if (command->check)
       if (Status checked = command->check(args); !checked)

@@ -17,6 +17,10 @@ namespace engine {
 // registered by whoever serves them; a script is checked as a whole before anything runs.
 class ScriptRunner : public System {
  public:
+  // A script is small text written by hand or by a tool: anything bigger is not one.
+  static constexpr size_t kMaxBytes = 1 << 20;
+  static constexpr size_t kMaxLineLength = 4096;
+
   using Args = std::vector<std::string>;
   struct Command {
     std::string name;
@@ -30,8 +34,9 @@ class ScriptRunner : public System {
 
   void Register(Command command);
 
-  // Parses and checks every line; on the first fault fails with "NAME:LINE: reason" and keeps
-  // nothing of the script.
+  // Parses and checks every line; on the first fault fails with "NAME:LINE: reason", quoting
+  // the line in part, and keeps nothing of the script. Refuses a text over kMaxBytes and a line
+  // over kMaxLineLength.
   Status Load(std::string_view text, std::string_view sourceName);
   bool finished() const { return next_ >= steps_.size(); }
 

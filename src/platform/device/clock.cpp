@@ -1,5 +1,6 @@
 #include "platform/device/clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -15,8 +16,24 @@ TimeSpan SystemZoneOffset(DateTime utc) {
   return TimeSpan(static_cast<int64_t>(local.tm_gmtoff) * TimeSpan::kTicksPerSecond);
 }
 
-TimeSpan Seconds(double seconds) {
-  return TimeSpan(std::llround(seconds * TimeSpan::kTicksPerSecond));
+constexpr int64_t kMaxTicks = DateTime::kMaxTicks;
+
+// A move in ticks, held to the length of the whole date-time range (no move at all for NaN),
+// so that it converts without overflow and any two of them add up without overflow.
+int64_t MoveTicks(double seconds) {
+  const double ticks = seconds * TimeSpan::kTicksPerSecond;
+  if (std::isnan(ticks)) return 0;
+  if (std::fabs(ticks) < static_cast<double>(kMaxTicks)) return std::llround(ticks);
+  return ticks < 0 ? -kMaxTicks : kMaxTicks;
+}
+
+int64_t Held(int64_t ticks, int64_t low, int64_t high) {
+  return std::clamp(ticks, low, high);
+}
+
+// Both parts lie within the range's length, so their sum cannot overflow.
+DateTime HeldSum(DateTime at, int64_t by) {
+  return *DateTime::FromTicks(Held(at.ticks() + Held(by, -kMaxTicks, kMaxTicks), 0, kMaxTicks));
 }
 
 }  // namespace
@@ -32,20 +49,20 @@ Clock Clock::Fixed(DateTime utc, TimeSpan zoneOffset) {
 }
 
 DateTime Clock::UtcNow() const {
-  return utcNow_() + offset_;
+  return HeldSum(utcNow_(), offset_.ticks());
 }
 
 DateTime Clock::Now() const {
   DateTime utc = UtcNow();
-  return utc + zone_(utc);
+  return HeldSum(utc, zone_(utc).ticks());
 }
 
 void Clock::Advance(double seconds) {
-  offset_ = TimeSpan(offset_.ticks() + Seconds(seconds).ticks());
+  offset_ = TimeSpan(Held(offset_.ticks() + MoveTicks(seconds), -kMaxTicks, kMaxTicks));
 }
 
 void Clock::SetOffset(double seconds) {
-  offset_ = Seconds(seconds);
+  offset_ = TimeSpan(MoveTicks(seconds));
 }
 
 }  // namespace engine

@@ -9,9 +9,14 @@
 namespace engine {
 
 // The wall clock the game reads for daily rewards and unlock times. An offset moves it (tests,
-// the script's "clock +S"); a source of its own pins it down for tests and replays.
+// the script's "clock +S"); a source of its own pins it down for tests and replays. Readings
+// stay within the date-time range: a clock moved past either end reads that end.
 class Clock {
  public:
+  // No move longer than the whole date-time range can leave a reading inside it.
+  static constexpr double kMaxMoveSeconds =
+      static_cast<double>(DateTime::kMaxTicks) / TimeSpan::kTicksPerSecond;
+
   // The current instant, in UTC.
   using Source = std::function<DateTime()>;
   // The local zone's distance from UTC at a UTC instant (daylight saving included).
@@ -27,7 +32,8 @@ class Clock {
   // Local wall-clock time: no zone is attached beyond the offset applied here.
   DateTime Now() const;
 
-  // Moves the wall clock forward (or back, for negative seconds), on top of earlier moves.
+  // Moves the wall clock forward (or back, for negative seconds), on top of earlier moves. The
+  // offset is held to kMaxMoveSeconds either way; NaN moves nothing.
   void Advance(double seconds);
   void SetOffset(double seconds);
   double offsetSeconds() const { return offset_.TotalSeconds(); }
