@@ -7,4 +7,6 @@ namespace PrefKeys {
 inline constexpr char kLastSelectedMode[] = "lastselectedMode";
 // int: the selected level of that mode, 0-based.
 inline constexpr char kLastSelectedLevel[] = "lastselectedLevel";
+// int: the next daily reward day, 0 to 6; the saved record keeps a copy.
+inline constexpr char kDailyRewardDay[] = "DailyRewardDay";
 }  // namespace PrefKeys

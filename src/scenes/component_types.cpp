@@ -10,6 +10,7 @@
 #include "gameplay/player_trigger_listener.h"
 #include "gameplay/rotate_always.h"
 #include "gameplay/theme_manager.h"
+#include "global/db.h"
 #include "platform/scene/platform_types.h"
 #include "shooting/ball_cleanup.h"
 #include "shooting/goal_area.h"
@@ -29,6 +30,8 @@ namespace scenes {
 engine::ComponentRegistry MakeComponentRegistry() {
   engine::ComponentRegistry r;
   engine::RegisterPlatformComponents(r);
+  // Saved data
+  r.Add<DB>("DB");
   // Shooting
   r.Add<Shooter>("Shooter");
   r.Add<GoalArea>("GoalArea");
