@@ -60,8 +60,12 @@ void BM_SaveRecordDurable(benchmark::State& state) {
   }
   const std::filesystem::path dir = pattern;
   {
-    auto store = engine::PreferenceStore::Open(dir / "prefs.sqlite3");
-    engine::Prefs::Binding binding(*store);
+    auto opened = engine::PreferenceStore::Open(dir / "prefs.sqlite3");
+    if (!opened) {
+      state.SkipWithError(opened.error().c_str());
+      return;
+    }
+    engine::Prefs::Binding binding(**opened);
     DB db;
     db.Prefs(PlayedRecord());
     for (auto _ : state) {

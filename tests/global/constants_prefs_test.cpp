@@ -8,8 +8,10 @@
 #include "global/array_prefs.h"
 #include "global/constants.h"
 #include "platform/core/log.h"
+#include "store/must_open.h"
 #include "store/temp_dir.h"
 #include "support/game_world.h"
+#include "support/held_by_another_program.h"
 
 using engine::Prefs;
 
@@ -104,10 +106,11 @@ TEST(ConstantsPrefs, TypedOperationsReadAndWriteTheStore) {
 
 TEST(ConstantsPrefs, SetBoolprefSaysWhenTheStoreRefusesTheValue) {
   TempDir dir;
-  std::ofstream(dir.path() / "file") << "not a folder";
+  auto mine = MustOpen(dir.path() / "prefs.sqlite3");
+  Prefs::Binding binding(*mine);
   engine::Log::Capture log;
-  auto lost = engine::PreferenceStore::Open(dir.path() / "file" / "prefs.sqlite3");
-  Prefs::Binding binding(*lost);
+  // While another program holds the file for writing, our write is refused.
+  HeldByAnotherProgram held(dir.path() / "prefs.sqlite3");
   EXPECT_FALSE(Constants::SetBoolpref("UserConsent", true));
 }
 

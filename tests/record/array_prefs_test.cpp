@@ -6,8 +6,10 @@
 
 #include "global/date_time_prefs.h"
 #include "platform/core/log.h"
+#include "store/must_open.h"
 #include "store/temp_dir.h"
 #include "support/game_world.h"
+#include "support/held_by_another_program.h"
 
 using engine::Log;
 using engine::Prefs;
@@ -77,10 +79,11 @@ TEST(ArrayPrefs, BadDataIsOneErrorLineAndAnEmptyArray) {
 // A store whose file cannot be made keeps values in memory and says every write failed.
 TEST(ArrayPrefs, WritesTheStoreRefusesReturnFalse) {
   TempDir dir;
-  std::ofstream(dir.path() / "file") << "not a folder";
+  auto mine = MustOpen(dir.path() / "prefs.sqlite3");
+  Prefs::Binding binding(*mine);
   Log::Capture log;
-  auto lost = engine::PreferenceStore::Open(dir.path() / "file" / "prefs.sqlite3");
-  Prefs::Binding binding(*lost);
+  // While another program holds the file for writing, every write of ours is refused.
+  HeldByAnotherProgram held(dir.path() / "prefs.sqlite3");
   EXPECT_FALSE(ArrayPrefs::SetBool("on", true));
   EXPECT_FALSE(ArrayPrefs::SetBoolArray("Guns", {true}));
   EXPECT_FALSE(ArrayPrefs::SetIntArray("Stars", {1}));

@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/store/preference_store.h"
 #include "platform/store/prefs.h"
+#include "store/must_open.h"
 #include "store/temp_dir.h"
 
 using engine::Prefs;
@@ -85,7 +86,7 @@ std::set<std::string> RecordKeys() {
 // The saver: writes generation after generation of the record, from the one after what the
 // file holds, telling the parent each number once its save has returned. Never returns.
 [[noreturn]] void SaveGenerations(const std::filesystem::path& file, int report) {
-  auto store = engine::PreferenceStore::Open(file);
+  auto store = MustOpen(file);
   Prefs::Binding binding(*store);
   DB db;
   for (int32_t g = store->GetInt("goldCoins") + 1;; ++g) {
@@ -145,7 +146,7 @@ TEST(RecordDurability, AKillMidSaveLeavesTheOldOrTheNewRecordWhole) {
         << "the saver stopped by itself, status " << status;
 
     engine::Log::Capture log;
-    auto store = engine::PreferenceStore::Open(file);
+    auto store = MustOpen(file);
     Prefs::Binding binding(*store);
     if (acknowledged == 0 && store->Entries().empty()) continue;  // killed before any save
     DB loaded;
