@@ -1,5 +1,7 @@
 #include "scenes/component_types.h"
 
+#include "ads/show_medium_banner.h"
+#include "ads/show_small_banner.h"
 #include "gameplay/animation_triggers.h"
 #include "gameplay/cull_distance.h"
 #include "gameplay/gameplay_controller.h"
@@ -54,6 +56,9 @@ engine::ComponentRegistry MakeComponentRegistry() {
   r.Add<GoalPop>("GoalPop");
   r.Add<DemoMenu>("DemoMenu");
   r.AddPlain<DemoHeartbeat>("DemoHeartbeat");
+  // Advertising
+  r.Add<ShowSmallBanner>("ShowSmallBanner");
+  r.Add<ShowMediumBanner>("ShowMediumBanner");
   return r;
 }
 
