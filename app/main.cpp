@@ -1,6 +1,7 @@
 #include <iostream>
 #include <variant>
 
+#include "app/ads_config_check.h"
 #include "app/game_app.h"
 #include "app/options.h"
 #include "app/prefs_command.h"
@@ -12,9 +13,11 @@ int main(int argc, char** argv) {
   if (const auto* prefs = std::get_if<app::PrefsCommand>(&parsed))
     return app::RunPrefsCommand(*prefs);
   if (std::holds_alternative<app::CheckCommand>(parsed)) return app::RunCheckCommand();
-  // A broken scene file is a broken install: found before anything runs or is stored.
+  // A broken scene or configuration file is a broken install: found before anything runs or is
+  // stored.
   auto scenes = app::LoadCheckedScenes(std::cerr);
-  if (!scenes) return 2;
+  const bool adsSound = app::CheckAdsConfig(std::cerr);
+  if (!scenes || !adsSound) return 2;
   app::GameApp game(std::get<app::Options>(parsed), *scenes);
   if (const int code = game.Prepare()) return code;
   return game.Run();

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/ads_config_check.h"
 #include "scenes/component_types.h"
 
 namespace app {
@@ -18,9 +19,10 @@ std::optional<engine::SceneCatalog> LoadCheckedScenes(std::ostream& errors) {
 
 int RunCheckCommand() {
   auto catalog = LoadCheckedScenes(std::cerr);
-  if (!catalog) return 2;
+  const bool adsSound = CheckAdsConfig(std::cerr);
+  if (!catalog || !adsSound) return 2;
   std::cout << "rimshot check: " << catalog->scenes().size() << " scenes in "
-            << catalog->dir().string() << " are sound\n";
+            << catalog->dir().string() << " and ads.json are sound\n";
   return 0;
 }
 

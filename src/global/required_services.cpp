@@ -8,6 +8,7 @@
 #include "platform/device/screen.h"
 #include "platform/input/pointer.h"
 #include "platform/physics/physics_world.h"
+#include "platform/sdk/analytics.h"
 #include "platform/sdk/haptics.h"
 
 namespace {
@@ -29,6 +30,7 @@ engine::Status CheckRequiredServices(const engine::Engine& engine) {
   Need<engine::AudioDevice>(engine, "AudioDevice", missing);
   Need<engine::ClipLibrary>(engine, "ClipLibrary", missing);
   Need<engine::Haptics>(engine, "Haptics", missing);
+  Need<engine::Analytics>(engine, "Analytics", missing);
   if (missing.empty()) return {};
   return engine::Fail("missing required services: " + missing);
 }

@@ -1,5 +1,8 @@
 #include "scenes/component_types.h"
 
+#include "ads/analytics/analytics_bootstrap.h"
+#include "ads/show_medium_banner.h"
+#include "ads/show_small_banner.h"
 #include "gameplay/animation_triggers.h"
 #include "gameplay/cull_distance.h"
 #include "gameplay/gameplay_controller.h"
@@ -57,6 +60,10 @@ engine::ComponentRegistry MakeComponentRegistry() {
   r.Add<GoalPop>("GoalPop");
   r.Add<DemoMenu>("DemoMenu");
   r.AddPlain<DemoHeartbeat>("DemoHeartbeat");
+  // Advertising and analytics
+  r.Add<ShowSmallBanner>("ShowSmallBanner");
+  r.Add<ShowMediumBanner>("ShowMediumBanner");
+  r.AddPlain<AnalyticsBootstrap>("AnalyticsBootstrap");
   return r;
 }
 

@@ -22,6 +22,7 @@ GameRuntime::GameRuntime(std::unique_ptr<engine::AudioDevice> audio, engine::Cli
   engine.Provide<engine::AudioDevice>(*audioDevice);
   engine.Provide<engine::ClipLibrary>(clips);
   engine.Provide<engine::Haptics>(haptics);
+  engine.Provide<engine::Analytics>(analytics);
   engine.Provide<engine::Device>(device);
   engine.Provide<engine::GraphicsQuality>(quality);
   engine.Provide<engine::PhysicsWorld>(physics);

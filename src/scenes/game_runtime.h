@@ -17,6 +17,7 @@
 #include "platform/scene/component_registry.h"
 #include "platform/scene/scene_assets.h"
 #include "platform/scene/scene_catalog.h"
+#include "platform/sdk/analytics.h"
 #include "platform/sdk/haptics.h"
 #include "platform/ui/ui_system.h"
 
@@ -38,6 +39,7 @@ class GameRuntime {
 
   std::unique_ptr<engine::AudioDevice> audioDevice;
   engine::Haptics haptics;
+  engine::Analytics analytics;
   engine::Device device;
   engine::Screen screen;
   engine::GraphicsQuality quality;

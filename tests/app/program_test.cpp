@@ -170,3 +170,35 @@ TEST_F(Program, BrokenSceneFilesAreListedByCheckAndStopTheGameBeforeItStarts) {
   EXPECT_EQ(run.Count("I Demo started"), 0u);
   EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "nothing was stored";
 }
+
+// The ad configuration is part of the install as the scene files are.
+TEST_F(Program, ABrokenOrMissingAdConfigurationStopsTheGameBeforeItStarts) {
+  const std::filesystem::path assets = dir / "assets";
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy(std::filesystem::path(RIMSHOT_SOURCE_DIR) / "assets", assets,
+                        std::filesystem::copy_options::recursive);
+  const struct {
+    const char* text;  // null: no file
+    const char* says;
+  } cases[] = {
+      {R"({"testDeviceId": ["0"]})",
+       "rimshot: ads.json: testDeviceId: expected a text or a section, found an array\n"},
+      {nullptr, "rimshot: ads.json: cannot be read ("},
+  };
+  setenv("RIMSHOT_ASSETS", assets.c_str(), 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    std::filesystem::remove(assets / "ads.json");
+    if (c.text) std::ofstream(assets / "ads.json") << c.text;
+    const Result check = Rimshot({"check"});
+    const Result run = Rimshot({"--headless", "--max-seconds", "1", "--data-dir", Dir() + "/data"});
+    EXPECT_EQ(check.exitCode, 2) << check.out;
+    EXPECT_EQ(check.out.find(c.says), 0u) << check.out;
+    EXPECT_EQ(check.Count("rimshot: "), 1u) << check.out;
+    EXPECT_EQ(run.exitCode, 2) << run.out;
+    EXPECT_EQ(run.out.find(c.says), 0u) << run.out;
+    EXPECT_EQ(run.Count("rimshot: "), 1u) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "nothing was stored";
+  }
+  unsetenv("RIMSHOT_ASSETS");
+}

@@ -27,6 +27,8 @@ const std::vector<Required>& EveryRequired() {
       {"ClipLibrary",
        [](engine::Engine& e, GameWorld&) { e.Provide<engine::ClipLibrary>(GameWorld::Clips()); }},
       {"Haptics", [](engine::Engine& e, GameWorld& w) { e.Provide<engine::Haptics>(w.haptics); }},
+      {"Analytics",
+       [](engine::Engine& e, GameWorld& w) { e.Provide<engine::Analytics>(w.analytics); }},
   };
   return all;
 }
@@ -55,7 +57,7 @@ TEST(RequiredServices, AnEngineWithNoneNamesThemAll) {
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(status.error(),
             "missing required services: Screen, Pointer, PhysicsWorld, AudioDevice, ClipLibrary, "
-            "Haptics");
+            "Haptics, Analytics");
 }
 
 }  // namespace
