@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/prefs_encodings.h"
 #include "app/prefs_request.h"
 #include "platform/core/log.h"
 #include "platform/store/preference_store.h"
@@ -93,7 +94,18 @@ int RunPrefsCommand(const PrefsCommand& command) {
   if (request.action == Action::Delete && (entry != entries.end() || badRow != bad.end()))
     return store->DeleteKey(key) ? 0 : kStoreUnusable;
   if (request.action == Action::Get && entry != entries.end()) {
-    std::cout << entry->value << "\n";
+    if (request.as.empty()) {
+      std::cout << entry->value << "\n";
+      return 0;
+    }
+    // The game reads an encoded value as text: a number stored there reads as no text.
+    const std::string stored = entry->type == engine::PrefType::String ? entry->value : "";
+    const engine::Result<std::string> decoded = DecodeFromStore(request.as, key, stored);
+    if (!decoded) {
+      std::cerr << "rimshot prefs: " << decoded.error() << "\n";
+      return 1;
+    }
+    std::cout << *decoded << "\n";
     return 0;
   }
   if (badRow != bad.end()) {

@@ -6,11 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/prefs_encodings.h"
+
 namespace app {
 
 const char* const kPrefsUsage =
-    "usage: rimshot prefs list | get KEY | set KEY int|float|string VALUE | delete KEY "
-    "[--data-dir DIR]; after the action, -- takes every later word as it is";
+    "usage: rimshot prefs list | get KEY [--as bools|ints|datetime] | set KEY "
+    "int|float|string|bools|ints|datetime VALUE | delete KEY [--data-dir DIR]; after the "
+    "action, -- takes every later word as it is";
 
 namespace {
 
@@ -46,8 +49,13 @@ engine::Status ParseValue(const std::string& type, const std::string& text,
     out.emplace<float>(value);
   } else if (type == "string") {
     out.emplace<std::string>(text);
+  } else if (IsEncodedKind(type)) {
+    engine::Result<std::string> encoded = EncodeForStore(type, text);
+    if (!encoded) return engine::Fail(encoded.error());
+    out.emplace<std::string>(std::move(*encoded));
   } else {
-    return engine::Fail("unknown type \"" + type + "\" (int, float or string)");
+    return engine::Fail("unknown type \"" + type +
+                        "\" (int, float, string, bools, ints or datetime)");
   }
   return {};
 }
@@ -68,6 +76,11 @@ engine::Result<PrefsRequest> ReadPrefsRequest(const PrefsCommand& command) {
       optionsEnded = true;
     } else if (arg == "--help") {
       return request;
+    } else if (arg == "--as") {
+      if (i + 1 >= args.size()) return engine::Fail("--as needs bools, ints or datetime");
+      request.as = args[++i];
+      if (!IsEncodedKind(request.as))
+        return engine::Fail("--as takes bools, ints or datetime, not \"" + request.as + "\"");
     } else if (arg == kDataDir || arg.starts_with(std::string(kDataDir) + "=")) {
       const std::string dir = arg != kDataDir       ? arg.substr(kDataDir.size() + 1)
                               : i + 1 < args.size() ? args[++i]
@@ -96,6 +109,8 @@ engine::Result<PrefsRequest> ReadPrefsRequest(const PrefsCommand& command) {
   if (known == std::end(kActions)) return engine::Fail("unknown action \"" + action + "\"");
   if (words.size() != known->words) return engine::Fail("wrong number of arguments for " + action);
   request.action = known->action;
+  if (!request.as.empty() && request.action != Action::Get)
+    return engine::Fail("--as goes with get");
   if (words.size() > 1) request.key = words[1];
   if (request.action == Action::Set) {
     if (const engine::Status key = CheckKey(request.key); !key) return engine::Fail(key.error());

@@ -201,3 +201,68 @@ TEST_F(Program, AStoreLockedByAnotherProcessStopsTheRunAndIsLeftAsItIs) {
     EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos)
         << entry.path();
 }
+
+// The support command speaks the game's encodings both ways, so a save can be read and mended
+// without decoding Base64 by hand; what it writes is the text a plain SQLite client sees.
+TEST_F(Program, PrefsWritesAndReadsTheGamesEncodings) {
+  auto query = [&](const std::string& sql) {
+    return RunProgram({"sqlite3", (dir / "prefs.sqlite3").string(), sql}).stdOut;
+  };
+  const struct {
+    const char* kind;
+    const char* typed;
+    const char* shown;
+    const char* stored;
+  } cases[] = {
+      {"bools", "true,false,true", "true false true", "AgMAAAAF"},
+      {"bools", "", "", "AgAAAAA="},
+      {"ints", "1,-1", "1 -1", "AQEAAAD/////"},
+      {"datetime", "2026-12-23 08:00:00", "2026-12-23 08:00:00", "12/23/2026 08:00:00"},
+      {"datetime", "0001-01-01 00:00:00", "0001-01-01 00:00:00", "01/01/0001 00:00:00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + " " + c.typed);
+    EXPECT_EQ(Rimshot({"prefs", "set", "K", c.kind, c.typed, "--data-dir", Dir()}).exitCode, 0);
+    const Result got = Rimshot({"prefs", "get", "K", "--as", c.kind, "--data-dir", Dir()});
+    EXPECT_EQ(got.exitCode, 0) << got.out;
+    EXPECT_EQ(got.stdOut, std::string(c.shown) + "\n");
+    EXPECT_EQ(query("SELECT value FROM prefs WHERE key='K'"), std::string(c.stored) + "\n");
+  }
+
+  // Mistyped or corrupt data: the game's own diagnostic on standard error, exit 1.
+  ASSERT_EQ(Rimshot({"prefs", "set", "Guns", "ints", "3", "--data-dir", Dir()}).exitCode, 0);
+  ASSERT_EQ(Rimshot({"prefs", "set", "Junk", "string", "###", "--data-dir", Dir()}).exitCode, 0);
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } faults[] = {
+      {{"get", "Guns", "--as", "bools"}, "Guns is not a boolean array"},
+      {{"get", "Junk", "--as", "ints"}, "Corrupt preference file for Junk"},
+      {{"get", "Junk", "--as", "datetime"}, "Junk: \"###\" is not a date-time"},
+  };
+  for (const auto& f : faults) {
+    std::vector<std::string> args = {"prefs"};
+    args.insert(args.end(), f.args.begin(), f.args.end());
+    args.insert(args.end(), {"--data-dir", Dir()});
+    const Result r = Rimshot(args);
+    EXPECT_EQ(r.exitCode, 1) << f.says;
+    EXPECT_EQ(r.stdOut, "") << f.says;
+    EXPECT_NE(r.stdErr.find(f.says), std::string::npos) << r.stdErr;
+  }
+
+  // Bad values to write: one error, exit 2, nothing written.
+  const std::string before = query("SELECT key, value FROM prefs ORDER BY key");
+  for (const auto& bad :
+       std::vector<std::vector<std::string>>{{"bools", "true,yes"},
+                                             {"ints", "1,,2"},
+                                             {"ints", "99999999999"},
+                                             {"datetime", "2026-02-30 08:00:00"},
+                                             {"datetime", "12/23/2026 08:00:00"}}) {
+    const Result r = Rimshot({"prefs", "set", "New", bad[0], bad[1], "--data-dir", Dir()});
+    EXPECT_EQ(r.exitCode, 2) << bad[0] << " " << bad[1];
+  }
+  EXPECT_EQ(query("SELECT key, value FROM prefs ORDER BY key"), before);
+  EXPECT_EQ(
+      Rimshot({"prefs", "set", "K", "int", "1", "--as", "bools", "--data-dir", Dir()}).exitCode, 2)
+      << "--as goes with get only";
+}
