@@ -76,6 +76,7 @@ PrefsFile::PrefsFile(const std::filesystem::path& path) : path_(path) {
   begin_ = std::make_unique<SqliteStatement>(raw, "BEGIN IMMEDIATE");
   commit_ = std::make_unique<SqliteStatement>(raw, "COMMIT");
   rollback_ = std::make_unique<SqliteStatement>(raw, "ROLLBACK");
+  CheckWritable();
 }
 
 PrefsFile::~PrefsFile() = default;
@@ -88,10 +89,25 @@ std::string PrefsFile::QueryText(const char* sql) {
 }
 
 void PrefsFile::CheckIntegrity() {
-  std::string verdict = QueryText("PRAGMA quick_check");
+  std::string verdict = QueryText("PRAGMA integrity_check");
   if (verdict == "ok") return;
   std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // one log entry, one line
   throw SqliteError("fails the integrity check: " + verdict);
+}
+
+void PrefsFile::CheckWritable() {
+  // A file can pass every check above and still turn the game's writes down, with a constraint
+  // of its own: write a value of each type and take them back. A failure throws, and the
+  // connection closing takes back whatever was written.
+  SqliteStatement(db_.get(), "SAVEPOINT probe").Run();
+  try {
+    for (const PrefValue& value : {PrefValue(int32_t{1}), PrefValue(0.5f), PrefValue("probe")})
+      Put("rimshot.probe", value);
+  } catch (const SqliteError& e) {
+    throw SqliteError(std::string("turns down writes: ") + e.what(), e.code());
+  }
+  SqliteStatement(db_.get(), "ROLLBACK TO probe").Run();
+  SqliteStatement(db_.get(), "RELEASE probe").Run();
 }
 
 void PrefsFile::ChooseJournal() {

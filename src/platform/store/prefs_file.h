@@ -47,6 +47,7 @@ class PrefsFile {
   };
 
   void CheckIntegrity();
+  void CheckWritable();
   void ChooseJournal();
   void CheckOrCreateTable();
   std::string QueryText(const char* sql);
