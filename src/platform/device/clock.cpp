@@ -1,5 +1,6 @@
 #include "platform/device/clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -15,8 +16,13 @@ TimeSpan SystemZoneOffset(DateTime utc) {
   return TimeSpan(static_cast<int64_t>(local.tm_gmtoff) * TimeSpan::kTicksPerSecond);
 }
 
+// A move past the whole date range ends outside it however far it goes: holding moves and the
+// offset to that span keeps the conversion and the sums defined.
+constexpr double kMostTicks = static_cast<double>(DateTime::kMaxTicks);
+
 TimeSpan Seconds(double seconds) {
-  return TimeSpan(std::llround(seconds * TimeSpan::kTicksPerSecond));
+  return TimeSpan(
+      std::llround(std::clamp(seconds * TimeSpan::kTicksPerSecond, -kMostTicks, kMostTicks)));
 }
 
 }  // namespace
@@ -41,7 +47,8 @@ DateTime Clock::Now() const {
 }
 
 void Clock::Advance(double seconds) {
-  offset_ = TimeSpan(offset_.ticks() + Seconds(seconds).ticks());
+  offset_ = TimeSpan(std::clamp(offset_.ticks() + Seconds(seconds).ticks(), -DateTime::kMaxTicks,
+                                DateTime::kMaxTicks));
 }
 
 void Clock::SetOffset(double seconds) {
