@@ -203,6 +203,8 @@ TEST_F(SceneFiles, BrokenFilesGiveOneClearErrorAndLeaveNothingBehind) {
   } cases[] = {
       {"malformed JSON", R"({"objects": [{"name": "A",}]})",
        "main.json: malformed JSON: parse error at line 1, column 27"},
+      {"a number too large for a double", R"({"objects": [{"name": "A", "layer": 1e999}]})",
+       "main.json: malformed JSON: number overflow parsing '1e999'"},
       {"not an object", R"([1, 2])", "main.json: expected an object at the top of the file"},
       {"unknown top key", R"({"object": []})", "main.json: unknown key \"object\" at the top"},
       {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})",
@@ -324,6 +326,12 @@ TEST_F(SceneFiles, TheCatalogChecksEverySceneWithoutRunningAHook) {
   EXPECT_EQ(some.scenes().size(), 2u);
   EXPECT_EQ(some.Check(registry).size(), 1u);
   EXPECT_FALSE(engine::SceneCatalog::Load(dir));
+  Write("scenes.json", R"({"scenes": ["Good"], "n": 1e999})");
+  errors.clear();
+  (void)engine::SceneCatalog::ReadAll(dir, errors);
+  EXPECT_EQ(
+      errors,
+      (std::vector<std::string>{"scenes.json: malformed JSON: number overflow parsing '1e999'"}));
 }
 
 }  // namespace

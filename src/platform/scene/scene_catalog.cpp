@@ -24,7 +24,7 @@ Result<std::vector<std::string>> ReadList(const std::filesystem::path& dir) {
   Json list;
   try {
     list = Json::parse(text.str());
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // also a number too large for any type
     std::string what = e.what();
     if (const size_t cut = what.find("] "); cut != std::string::npos) what = what.substr(cut + 2);
     return Fail(std::string(kListFile) + ": malformed JSON: " + what);

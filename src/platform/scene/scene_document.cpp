@@ -52,7 +52,7 @@ class Reader {
     Json doc;
     try {
       doc = Json::parse(content);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // also a number too large for any type
       std::string what = e.what();
       if (const size_t cut = what.find("] "); cut != std::string::npos) what = what.substr(cut + 2);
       return Fail(file + ": malformed JSON: " + what);
