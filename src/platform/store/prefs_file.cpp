@@ -62,21 +62,22 @@ PrefsFile::PrefsFile(const std::filesystem::path& path) : path_(path) {
   if (sqlite3_db_readonly(raw, "main") == 1) throw SqliteError("cannot write to the file");
   // A support tool holding the file briefly should not fail a write.
   sqlite3_busy_timeout(raw, 100);
-  // A file with tables that are not ours is turned down before anything is written to it.
+  // A file with tables that are not ours, a damaged one, or one that turns our writes down is
+  // turned down before anything is written to it.
   CheckOrCreateTable();
-  ChooseJournal();
   CheckIntegrity();
   put_ = std::make_unique<SqliteStatement>(
       raw,
       "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
       "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+  CheckWritable();
+  ChooseJournal();
   update_ = std::make_unique<SqliteStatement>(raw, "UPDATE prefs SET value = ?2 WHERE key = ?1");
   remove_ = std::make_unique<SqliteStatement>(raw, "DELETE FROM prefs WHERE key = ?1");
   removeAll_ = std::make_unique<SqliteStatement>(raw, "DELETE FROM prefs");
   begin_ = std::make_unique<SqliteStatement>(raw, "BEGIN IMMEDIATE");
   commit_ = std::make_unique<SqliteStatement>(raw, "COMMIT");
   rollback_ = std::make_unique<SqliteStatement>(raw, "ROLLBACK");
-  CheckWritable();
 }
 
 PrefsFile::~PrefsFile() = default;
@@ -96,15 +97,16 @@ void PrefsFile::CheckIntegrity() {
 }
 
 void PrefsFile::CheckWritable() {
-  // A file can pass every check above and still turn the game's writes down, with a constraint
-  // of its own: write a value of each type and take them back. A failure throws, and the
-  // connection closing takes back whatever was written.
+  // A table of the right shape can still turn the game's writes down, with a constraint of its
+  // own: write a value of each type and take them back. A failure throws, and the
+  // connection closing takes back whatever was written. A file another program is writing to
+  // cannot tell now; its writes will.
   SqliteStatement(db_.get(), "SAVEPOINT probe").Run();
   try {
     for (const PrefValue& value : {PrefValue(int32_t{1}), PrefValue(0.5f), PrefValue("probe")})
       Put("rimshot.probe", value);
   } catch (const SqliteError& e) {
-    throw SqliteError(std::string("turns down writes: ") + e.what(), e.code());
+    if (!e.busy()) throw SqliteError(std::string("turns down writes: ") + e.what(), e.code());
   }
   SqliteStatement(db_.get(), "ROLLBACK TO probe").Run();
   SqliteStatement(db_.get(), "RELEASE probe").Run();
