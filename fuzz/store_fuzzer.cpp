@@ -17,16 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One folder per process, emptied before each input and removed at exit; in memory where the
-// system has that. The log stays quiet: every unusable file writes an error line.
+// One folder per process in the temporary folder (scripts/fuzz gives the runs one in memory,
+// and removes it after them, crashed or not), emptied before each input and removed at exit. The
+// log stays quiet: every unusable file writes an error line.
 class Scratch {
  public:
   Scratch() {
     engine::Log::SetEcho(false);
-    std::error_code ec;
-    const fs::path base =
-        fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    folder_ = base / ("rimshot-store-fuzz-" + std::to_string(getpid()));
+    folder_ = fs::temp_directory_path() / ("rimshot-store-fuzz-" + std::to_string(getpid()));
     fs::create_directories(folder_);
   }
   ~Scratch() {
