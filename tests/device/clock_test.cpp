@@ -36,6 +36,27 @@ TEST(Clock, OffsetMovesBothReadingsAndAddsUp) {
   EXPECT_EQ(clock.UtcNow(), At(2026, 3, 7, 11, 59));
 }
 
+// A script may move the clock by any number of seconds: past the whole date range, the offset
+// holds at its edge, and later moves go on from there.
+TEST(Clock, MovesPastTheWholeDateRangeHoldAtItsEdge) {
+  const double edge = static_cast<double>(DateTime::kMaxTicks) / TimeSpan::kTicksPerSecond;
+  const struct {
+    std::vector<double> moves;
+    double offset;
+  } cases[] = {
+      {{1e300}, edge},
+      {{-2e69, -12.5}, -edge},
+      {{-2e69, 1e300}, 0},
+      {{9e11, 9e11, 9e11, 9e11}, edge},
+      {{-3e11, -3e11, 60}, -edge + 60},
+  };
+  for (const auto& c : cases) {
+    Clock clock = Clock::Fixed(At(2026, 3, 7, 12));
+    for (double move : c.moves) clock.Advance(move);
+    EXPECT_NEAR(clock.offsetSeconds(), c.offset, 1e-3) << ::testing::PrintToString(c.moves);
+  }
+}
+
 // The source is read on every call, and the zone at the instant read, so a daylight-saving
 // change that an advance crosses shows in local time.
 TEST(Clock, ReadsTheSourceEachTimeAndTheZoneAtThatInstant) {

@@ -212,6 +212,8 @@ TEST_F(SceneFiles, BrokenFilesGiveOneClearErrorAndLeaveNothingBehind) {
       {"malformed JSON", R"({"objects": [{"name": "A",}]})",
        "main.json: malformed JSON: parse error at line 1, column 27"},
       {"nested without end", deep.c_str(), "main.json: nests deeper than 64 levels"},
+      {"a number too large for a double", R"({"objects": [{"name": "A", "layer": 1e999}]})",
+       "main.json: malformed JSON: number overflow parsing '1e999'"},
       {"not an object", R"([1, 2])", "main.json: expected an object at the top of the file"},
       {"unknown top key", R"({"object": []})", "main.json: unknown key \"object\" at the top"},
       {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})",
@@ -286,6 +288,12 @@ TEST_F(SceneFiles, BrokenFilesGiveOneClearErrorAndLeaveNothingBehind) {
       {"missing include", R"({"include": ["missing.json"]})", "missing.json: cannot be read"},
       {"include cycle", R"({"include": ["cycle_a.json"]})",
        "cycle_a.json: include cycle: main.json -> cycle_a.json -> cycle_b.json -> cycle_a.json"},
+      {"include from elsewhere", R"({"include": ["/nowhere/main.json"]})",
+       "main.json: include: \"/nowhere/main.json\" is not a path inside the scene folder"},
+      {"include from above", R"({"include": ["sub/../../main.json"]})",
+       "main.json: include: \"sub/../../main.json\" is not a path inside the scene folder"},
+      {"include of nothing", R"({"include": [""]})",
+       "main.json: include: \"\" is not a path inside the scene folder"},
       {"folder for a file", R"({"include": ["folder.json"]})",
        "folder.json: is a directory, not a scene file"},
       {"prefab not a flag", R"({"objects": [{"name": "A", "prefab": "yes"}]})",
@@ -341,6 +349,12 @@ TEST_F(SceneFiles, TheCatalogChecksEverySceneWithoutRunningAHook) {
   EXPECT_EQ(some.scenes().size(), 2u);
   EXPECT_EQ(some.Check(registry).size(), 1u);
   EXPECT_FALSE(engine::SceneCatalog::Load(dir));
+  Write("scenes.json", R"({"scenes": ["Good"], "n": 1e999})");
+  errors.clear();
+  (void)engine::SceneCatalog::ReadAll(dir, errors);
+  EXPECT_EQ(
+      errors,
+      (std::vector<std::string>{"scenes.json: malformed JSON: number overflow parsing '1e999'"}));
 }
 
 }  // namespace

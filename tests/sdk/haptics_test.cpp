@@ -27,5 +27,19 @@ TEST(Haptics, RecordsEachPulseWithThePresetInForceThen) {
   EXPECT_EQ(haptics.fallbackPreset(), Haptics::Preset::LightImpact);
 }
 
+// A long run buzzes at every goal; only the latest pulses stay, and the count goes on.
+TEST(Haptics, ALongRunKeepsTheLatestPulsesOnly) {
+  Haptics haptics;
+  const size_t pulses = 100 * Haptics::kPulsesKept;
+  for (size_t i = 1; i <= pulses; ++i) {
+    haptics.PlayConstant(1.0f, 1.0f, static_cast<float>(i) / 1000.0f);
+  }
+  EXPECT_EQ(haptics.pulses().size(), Haptics::kPulsesKept);
+  EXPECT_EQ(haptics.pulses().total(), pulses);
+  EXPECT_FLOAT_EQ(haptics.pulses().back().duration, static_cast<float>(pulses) / 1000.0f);
+  EXPECT_FLOAT_EQ(haptics.pulses()[0].duration,
+                  static_cast<float>(pulses - Haptics::kPulsesKept + 1) / 1000.0f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -67,6 +67,12 @@ const BadFile kBadFiles[] = {
      [](const auto& file) {
        RawSql(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)");
      }},
+    {"a prefs table whose own check turns values down",
+     [](const auto& file) {
+       RawSql(file,
+              "CREATE TABLE prefs(key TEXT PRIMARY KEY, "
+              "type TEXT NOT NULL CHECK(type IN ('int','float','text')), value)");
+     }},
     {"a damaged page",
      [](const auto& file) {
        {
@@ -194,6 +200,28 @@ TEST(StoreWithoutFile, AFileHeldByAnotherProgramIsLeftAlone) {
   }
   sqlite3_close(other);
   EXPECT_EQ(MustOpen(file)->GetInt("coins"), 7);
+}
+
+// Another program in the middle of a write keeps the store from trying one at the open; the file
+// is still the game's, read as it is, and written once the other program is done.
+TEST(StoreWithoutFile, AFileAnotherProgramIsWritingToIsOpenedAndRead) {
+  TempDir dir;
+  auto file = dir.path() / "prefs.sqlite3";
+  MustOpen(file)->SetInt("coins", 7);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Log::Capture log;
+  auto opened = PreferenceStore::Open(file);
+  ASSERT_TRUE(opened) << opened.error();
+  auto& store = *opened;
+  EXPECT_EQ(store->GetInt("coins"), 7);
+  EXPECT_FALSE(log.HasErrors());
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(store->SetInt("coins", 8));
+  EXPECT_EQ(MustOpen(file)->GetInt("coins"), 8);
+  EXPECT_TRUE(MovedAside(file).empty());
 }
 
 TEST(StoreInMemory, HoldsValuesWithoutComplaint) {

@@ -22,7 +22,7 @@ void SilentAudioDevice::PlayOneShot(SourceId source, const std::shared_ptr<const
   Player& player = sources_[source];
   player.volume = volume;
   player.voices.push_back(Playing{clip, true, false, scale});
-  events_.push_back({now_, source, clip->name(), Kind::OneShot, volume * scale});
+  events_.Add(Event{now_, source, clip->name(), Kind::OneShot, volume * scale});
 }
 
 void SilentAudioDevice::Stop(SourceId source) {
@@ -53,7 +53,7 @@ bool SilentAudioDevice::IsPlaying(SourceId source) const {
 
 void SilentAudioDevice::SetMasterVolume(float volume) {
   master_ = std::clamp(volume, 0.0f, 1.0f);
-  events_.push_back({now_, 0, "", Kind::MasterVolume, master_});
+  events_.Add(Event{now_, 0, "", Kind::MasterVolume, master_});
 }
 
 void SilentAudioDevice::Tick(float seconds) {
@@ -82,7 +82,7 @@ std::vector<SilentAudioDevice::Voice> SilentAudioDevice::voices(SourceId source)
 }
 
 void SilentAudioDevice::Record(SourceId source, Kind kind, float volume) {
-  events_.push_back({now_, source, sources_[source].mainClip, kind, volume});
+  events_.Add(Event{now_, source, sources_[source].mainClip, kind, volume});
 }
 
 }  // namespace engine

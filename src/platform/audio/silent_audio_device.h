@@ -5,14 +5,20 @@
 #include <vector>
 
 #include "platform/audio/audio_device.h"
+#include "platform/core/recent_records.h"
 
 namespace engine {
 
-// The device of headless runs and tests: opens nothing, writes down every request, and keeps
-// track of what would be sounding. Its clock moves only by Tick; a clip sounds until its
-// length has passed on that clock, a looping one until it is stopped.
+// The device of headless runs and tests: opens nothing, writes down every request (the last
+// kEventsKept of them, and a count of all), and keeps track of what would be sounding. Its clock
+// moves only by Tick; a clip sounds until its length has passed on that clock, a looping one until
+// it is stopped.
 class SilentAudioDevice final : public AudioDevice {
  public:
+  // Far more than a test causes between two looks, and a bounded few hundred kilobytes in a
+  // headless run of any length.
+  static constexpr size_t kEventsKept = 1024;
+
   enum class Kind { Play, OneShot, Stop, Pause, Resume, Volume, MasterVolume };
   struct Event {
     double time;
@@ -45,8 +51,8 @@ class SilentAudioDevice final : public AudioDevice {
   float masterVolume() const override { return master_; }
   void Tick(float seconds) override;
 
-  const std::vector<Event>& events() const { return events_; }
-  void ClearEvents() { events_.clear(); }
+  const RecentRecords<Event>& events() const { return events_; }
+  void ClearEvents() { events_.Clear(); }
   // The voices the player has now, sounding or paused; the main voice first.
   std::vector<Voice> voices(SourceId source) const;
   double time() const { return now_; }
@@ -70,7 +76,7 @@ class SilentAudioDevice final : public AudioDevice {
 
   SourceId nextSource_ = 1;
   std::map<SourceId, Player> sources_;
-  std::vector<Event> events_;
+  RecentRecords<Event> events_{kEventsKept};
   float master_ = 1;
   double now_ = 0;
 };

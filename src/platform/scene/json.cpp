@@ -16,7 +16,7 @@ Result<Json> ParseJson(const std::string& text, const std::string& file) {
       if (depth > kMaxDepth) throw TooDeep{};
       return true;
     });
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // also a number too large for any type
     std::string what = e.what();
     if (const size_t cut = what.find("] "); cut != std::string::npos) what = what.substr(cut + 2);
     return Fail(file + ": malformed JSON: " + what);

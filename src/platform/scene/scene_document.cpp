@@ -15,6 +15,16 @@ namespace fs = std::filesystem;
 
 constexpr int kMaxNesting = 32;
 
+// An include names a file of the scene folder by its path from there: a scene reads nothing
+// from elsewhere, so no device or system file (/dev/zero, say) can stall or exhaust a start.
+bool InSceneFolder(const std::string& name) {
+  const fs::path path(name);
+  if (name.empty() || path.has_root_path()) return false;
+  for (const fs::path& part : path)
+    if (part == "..") return false;
+  return true;
+}
+
 bool OneOf(const std::string& key, std::initializer_list<const char*> keys) {
   for (const char* k : keys)
     if (key == k) return true;
@@ -98,7 +108,10 @@ class Reader {
       if (!inc.is_array()) return Fail(file + ": include: expected an array of file names");
       for (const Json& f : inc) {
         if (!f.is_string()) return Fail(file + ": include: expected an array of file names");
-        if (Status s = Take(f.get<std::string>(), nullptr); !s) return s;
+        const std::string name = f.get<std::string>();
+        if (!InSceneFolder(name))
+          return Fail(file + ": include: \"" + name + "\" is not a path inside the scene folder");
+        if (Status s = Take(name, nullptr); !s) return s;
       }
     }
     if (doc.contains("materials")) {

@@ -3,7 +3,7 @@
 namespace engine {
 
 void Haptics::PlayConstant(float amplitude, float frequency, float durationSeconds) {
-  pulses_.push_back({amplitude, frequency, durationSeconds, fallback_});
+  pulses_.Add({amplitude, frequency, durationSeconds, fallback_});
 }
 
 }  // namespace engine

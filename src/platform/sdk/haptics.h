@@ -1,14 +1,17 @@
 #pragma once
 
-#include <vector>
+#include "platform/core/recent_records.h"
 
 namespace engine {
 
 // The haptics library as the game uses it: constant pulses, with a preset that devices
 // without such patterns play instead. The desktop has no motor, so a pulse is only written
-// down, for tests to read.
+// down, for tests to read: the last kPulsesKept of them, and a count of all.
 class Haptics {
  public:
+  // A level buzzes a few times at most; a run of any length keeps a few kilobytes.
+  static constexpr size_t kPulsesKept = 256;
+
   enum class Preset {
     None,
     Selection,
@@ -32,12 +35,12 @@ class Haptics {
   void SetFallbackPreset(Preset preset) { fallback_ = preset; }
   Preset fallbackPreset() const { return fallback_; }
 
-  const std::vector<Pulse>& pulses() const { return pulses_; }
-  void Clear() { pulses_.clear(); }
+  const RecentRecords<Pulse>& pulses() const { return pulses_; }
+  void Clear() { pulses_.Clear(); }
 
  private:
   Preset fallback_ = Preset::None;
-  std::vector<Pulse> pulses_;
+  RecentRecords<Pulse> pulses_{kPulsesKept};
 };
 
 }  // namespace engine

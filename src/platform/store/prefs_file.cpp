@@ -111,17 +111,18 @@ PrefsFile::PrefsFile(const std::filesystem::path& path) : path_(path) {
   // A support tool holding the file briefly should not fail a write.
   sqlite3_busy_timeout(raw, 100);
   // What the file holds is judged first, so a damaged file is known as such even where it
-  // cannot be written; a file with tables that are not ours is turned down before anything is
-  // written to it.
+  // cannot be written; a file with tables that are not ours, or one that turns our writes down,
+  // is turned down before anything is written to it.
   CheckOrCreateTable();
   CheckIntegrity();
   if (sqlite3_db_readonly(raw, "main") == 1)
     throw SqliteError({}, "the file can be read but not written", SQLITE_READONLY);
-  ChooseJournal();
   put_ = std::make_unique<SqliteStatement>(
       raw,
       "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
       "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
+  CheckWritable();
+  ChooseJournal();
   update_ = std::make_unique<SqliteStatement>(raw, "UPDATE prefs SET value = ?2 WHERE key = ?1");
   remove_ = std::make_unique<SqliteStatement>(raw, "DELETE FROM prefs WHERE key = ?1");
   removeAll_ = std::make_unique<SqliteStatement>(raw, "DELETE FROM prefs");
@@ -140,10 +141,31 @@ std::string PrefsFile::QueryText(const char* sql) {
 }
 
 void PrefsFile::CheckIntegrity() {
-  std::string verdict = QueryText("PRAGMA quick_check");
+  std::string verdict = QueryText("PRAGMA integrity_check");
   if (verdict == "ok") return;
   std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // one log entry, one line
   throw SqliteError({}, "fails the integrity check: " + verdict, SQLITE_CORRUPT);
+}
+
+void PrefsFile::CheckWritable() {
+  // A table of the right shape can still turn the game's writes down, with a constraint of its
+  // own: write a value of each type and take them back. A failure throws, and the
+  // connection closing takes back whatever was written. A file another program is writing to
+  // cannot tell now; its writes will.
+  SqliteStatement(db_.get(), "SAVEPOINT probe").Run();
+  try {
+    for (const PrefValue& value : {PrefValue(int32_t{1}), PrefValue(0.5f), PrefValue("probe")})
+      Put("rimshot.probe", value);
+  } catch (const SqliteError& e) {
+    // A table that turns our values down is not a sound store of ours, and goes aside like a
+    // damaged one; the machine refusing the write (a full disk, no permission) leaves it be.
+    const int code = e.code() & 0xff;
+    if (code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH)
+      throw SqliteError({}, std::string("turns down writes: ") + e.what(), SQLITE_CORRUPT);
+    if (!e.busy()) throw;
+  }
+  SqliteStatement(db_.get(), "ROLLBACK TO probe").Run();
+  SqliteStatement(db_.get(), "RELEASE probe").Run();
 }
 
 void PrefsFile::ChooseJournal() {

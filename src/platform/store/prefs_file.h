@@ -54,6 +54,7 @@ class PrefsFile {
   };
 
   void CheckIntegrity();
+  void CheckWritable();
   void ChooseJournal();
   void CheckOrCreateTable();
   std::string QueryText(const char* sql);
