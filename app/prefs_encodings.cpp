@@ -69,13 +69,19 @@ engine::Result<std::string> DecodeFromStore(const std::string& kind, const std::
   if (kind == "bools") {
     auto values = ArrayEncoding::DecodeBoolArray(key, stored);
     if (!values) return engine::Fail(values.error());
-    for (bool v : *values) shown += (shown.empty() ? "" : " ") + std::string(v ? "true" : "false");
+    for (bool v : *values) {
+      if (!shown.empty()) shown += ' ';
+      shown += v ? "true" : "false";
+    }
     return shown;
   }
   if (kind == "ints") {
     auto values = ArrayEncoding::DecodeIntArray(key, stored);
     if (!values) return engine::Fail(values.error());
-    for (int32_t v : *values) shown += (shown.empty() ? "" : " ") + std::to_string(v);
+    for (int32_t v : *values) {
+      if (!shown.empty()) shown += ' ';
+      shown += std::to_string(v);
+    }
     return shown;
   }
   if (kind == "datetime") {
