@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <stb/stb_image.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "platform/render/mesh_cache.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/overlay.h"
+#include "platform/render/procedural_textures.h"
 #include "platform/render/windowed_run.h"
 #include "virtual_display.h"
 
@@ -252,6 +254,29 @@ TEST_F(WindowTest, ResolutionChangesReachTheScreenAndTheShots) {
   EXPECT_EQ(shot.width, 400);
   EXPECT_EQ(shot.height, 700);
   EXPECT_GT(shot.At(200, 350).r, shot.At(200, 350).b + 60);  // the sphere, still centered
+}
+
+// A surface tiled far finer than its pixels, as the uv races away on a sliver seen edge-on or
+// on a pixel multisampling shades outside its triangle, would send an anisotropic sampler
+// through a footprint of many thousand texels a pixel. It costs about what the plain one does.
+TEST_F(WindowTest, ASurfaceTiledFarFinerThanItsPixelsCostsAboutWhatAPlainOneDoes) {
+  auto floor =
+      std::make_shared<Material>(Material{.mainTexture = ProceduralTextures::CourtFloor({}, 256)});
+  ASSERT_TRUE(floor->mainTexture->sampling().anisotropic);
+  GameObject& wall = engine.CreateObject("wall");
+  wall.transform().localPosition = {0, 0, 1};
+  wall.transform().localScale = {8, 12, 1};
+  wall.AddComponent<MeshRenderer>(meshes.Get(MeshKind::Quad), floor);
+  auto frameSeconds = [&] {
+    engine.Step(1.0f / 60);  // uploads
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 3;
+  };
+  const double plain = frameSeconds();
+  floor->tiling = glm::vec2(1e5f);
+  const double wild = frameSeconds();
+  EXPECT_LT(wild, 3 * plain + 0.05) << "plain " << plain << " s, wild " << wild << " s a frame";
 }
 
 }  // namespace
