@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 #include "platform/core/engine.h"
@@ -16,6 +17,7 @@
 #include "platform/render/mesh_cache.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/overlay.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/procedural_textures.h"
 #include "platform/render/windowed_run.h"
 #include "virtual_display.h"
@@ -254,6 +256,43 @@ TEST_F(WindowTest, ResolutionChangesReachTheScreenAndTheShots) {
   EXPECT_EQ(shot.width, 400);
   EXPECT_EQ(shot.height, 700);
   EXPECT_GT(shot.At(200, 350).r, shot.At(200, 350).b + 60);  // the sphere, still centered
+}
+
+// A wall blown up to a size nothing in a scene has, or particles as large, would cover the
+// view if drawn, and a NaN spreads over whatever it touches: all are left out and the picture
+// stays as it was. The same wall and particles at a size that can be drawn do change it.
+TEST_F(WindowTest, ObjectsAndParticlesWithUnusableNumbersAreLeftOut) {
+  engine.Step(1.0f / 60);
+  const Image clean = Shoot("clean.png");
+  auto white = std::make_shared<Material>(Material{.doubleSided = true});
+  GameObject& wall = engine.CreateObject("wall");
+  wall.transform().localPosition = {0, 0, -1};
+  wall.transform().localScale = {1e7f, 1e7f, 0.01f};
+  wall.AddComponent<MeshRenderer>(meshes.Get(MeshKind::Box), white);
+  GameObject& lost = engine.CreateObject("lost");
+  lost.transform().localPosition = {std::numeric_limits<float>::quiet_NaN(), 0, 0};
+  lost.AddComponent<MeshRenderer>(meshes.Get(MeshKind::Sphere), white);
+  GameObject& fx = engine.CreateObject("fx");
+  fx.transform().localPosition = {0, 0, -1};
+  auto& burst = fx.AddComponent<ParticleSystem>();
+  burst.speed = 0;
+  burst.burstCount = 4;
+  burst.size = 1e7f;
+  burst.Play();
+  engine.Step(1.0f / 60);
+  const Image guarded = Shoot("guarded.png");
+  ASSERT_EQ(guarded.rgba.size(), clean.rgba.size());
+  EXPECT_TRUE(guarded.rgba == clean.rgba) << "something of them was drawn";
+
+  burst.Stop();
+  burst.size = 20;
+  burst.Play();
+  engine.Step(1.0f / 60);
+  EXPECT_FALSE(Shoot("particles.png").rgba == clean.rgba);
+  burst.Stop();
+  wall.transform().localScale = {100, 100, 0.01f};
+  engine.Step(1.0f / 60);
+  EXPECT_FALSE(Shoot("wall.png").rgba == clean.rgba);
 }
 
 // A surface tiled far finer than its pixels, as the uv races away on a sliver seen edge-on or
