@@ -11,6 +11,7 @@
 #include "platform/device/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_cache.h"
+#include "platform/render/mesh_lods.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 
@@ -178,6 +179,24 @@ TEST_F(DrawListTest, NormalsTurnWithTheObjectAndAFlattenedOneKeepsItsFace) {
   EXPECT_NEAR(
       glm::distance(glm::normalize(list.opaque[0].normal * glm::vec3(0, 1, 0)), glm::vec3(0, 1, 0)),
       0, 1e-5f);
+}
+
+TEST_F(DrawListTest, RoundMeshesFarAwayComeCoarserInViewAndInTheShadows) {
+  Place("near", {0, 0, 3});
+  Place("far", {0, 0, 60});
+  MeshLods lods;
+  auto segmentsOf = [&](const std::vector<DrawItem>& items, float depth) {
+    for (const DrawItem& item : items)
+      if (std::abs(item.depth - depth) < 1e-3f) return Segments(item.mesh->shape());
+    return -1;
+  };
+  const DrawList plain = CollectDrawItems(engine, camera);
+  EXPECT_EQ(segmentsOf(plain.opaque, 60), 32);
+  const DrawList list = CollectDrawItems(engine, camera, &lods);
+  EXPECT_EQ(segmentsOf(list.opaque, 3), 32);
+  // Half a metre across at 60 m is seven pixels of radius in a 960-pixel-high view.
+  EXPECT_EQ(segmentsOf(list.opaque, 60), 12);
+  EXPECT_EQ(segmentsOf(list.shadowCasters, 60), 12);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
+#include "platform/render/mesh_lods.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 
@@ -55,11 +56,14 @@ bool MaterialDrawable(const Material& m) {
 
 }  // namespace
 
-DrawList CollectDrawItems(const Engine& engine, const Camera& camera) {
+DrawList CollectDrawItems(const Engine& engine, const Camera& camera, MeshLods* lods) {
   DrawList list;
   const glm::vec3 eye = camera.transform().position();
   const glm::vec3 forward = camera.transform().forward();
   const auto planes = FrustumPlanes(camera.Projection() * camera.View());
+  // Pixels a unit length spans one unit ahead of the camera.
+  const float focalPixels =
+      0.5f * camera.Viewport().w / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
 
   for (const auto& object : engine.objects()) {
     if (!object->activeInHierarchy()) continue;
@@ -82,6 +86,9 @@ DrawList CollectDrawItems(const Engine& engine, const Camera& camera) {
       const glm::vec3 center(item.model[3]);
       item.depth = glm::dot(center - eye, forward);
       const float radius = item.mesh->boundingRadius() * LargestScale(item.model);
+      // Only ahead of the camera does the size on screen tell; nearer or behind it, full detail.
+      if (lods && item.depth > radius)
+        item.mesh = &lods->For(*item.mesh, radius / item.depth * focalPixels);
       const bool transparent = item.material->transparent;
       if (renderer->castShadows && !transparent) list.shadowCasters.push_back(item);
       if (!SphereInView(planes, center, radius)) continue;

@@ -8,6 +8,7 @@ namespace engine {
 class Camera;
 class Engine;
 class Mesh;
+class MeshLods;
 class ParticleSystem;
 struct Material;
 
@@ -32,7 +33,8 @@ struct DrawList {
 // Every visible mesh renderer and playing particle system on an object active in the scene,
 // within its layer's cull distance from the camera; meshes also inside the camera's view. A
 // mesh whose transform or material holds a number the GPU must not see (see Drawable), or that
-// is squashed to a line or a point, is left out.
-DrawList CollectDrawItems(const Engine& engine, const Camera& camera);
+// is squashed to a line or a point, is left out. With `lods`, round meshes small on screen
+// come in a coarser build.
+DrawList CollectDrawItems(const Engine& engine, const Camera& camera, MeshLods* lods = nullptr);
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "platform/render/drawable.h"
 #include "platform/render/frame_target.h"
 #include "platform/render/gpu_cache.h"
+#include "platform/render/mesh_lods.h"
 #include "platform/render/overlay_pass.h"
 #include "platform/render/particle_pass.h"
 #include "platform/render/scene_pass.h"
@@ -37,6 +38,7 @@ const T* FirstEnabled(const Engine& engine) {
 }  // namespace
 
 struct Renderer::Passes {
+  MeshLods lods;
   GpuCache cache;
   FrameTarget target;
   ShadowMap shadowMap;
@@ -108,7 +110,7 @@ void Renderer::Draw() {
 
 int Renderer::DrawScene(const Camera& camera, const QualitySettings& settings) {
   Passes& p = *passes_;
-  const DrawList list = CollectDrawItems(engine_, camera);
+  const DrawList list = CollectDrawItems(engine_, camera, &p.lods);
 
   SceneLighting lighting;
   const AmbientLight* ambient = FirstEnabled<AmbientLight>(engine_);
