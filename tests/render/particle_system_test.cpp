@@ -90,6 +90,16 @@ TEST_F(ParticleSystemTest, FollowsGameTimeAndPaletteAndIsRepeatable) {
   EXPECT_EQ(twin.particles()[3].velocity, fx.particles()[3].velocity);
 }
 
+TEST_F(ParticleSystemTest, BurstsStopShortOfTheMostThatMayFly) {
+  fx.maxParticles = 30;
+  fx.Play();
+  fx.Play();
+  EXPECT_EQ(fx.particles().size(), 30u);
+  Run(1.1f);
+  fx.Play();
+  EXPECT_EQ(fx.particles().size(), 25u);
+}
+
 // A sound burst becomes its instance data, laid out as the pass reads it; a burst whose
 // particles hold NaN, inf or enormous numbers, or show nothing, adds nothing.
 TEST_F(ParticleSystemTest, OnlyParticlesTheGpuMaySeeBecomeInstances) {
