@@ -86,8 +86,7 @@ vec3 ToneMap(vec3 x) {
 void main() {
   vec4 albedo = Sample(uMain, vUv.xy) * uBaseColor;
   // Detail maps are grey-neutral in sRGB: 0.5 there is 0.218 linear.
-  vec3 detail = Sample(uDetail, vUv.zw).rgb;
-  if (uSurface.z > 0.5) albedo.rgb *= detail * 4.59;
+  if (uSurface.z > 0.5) albedo.rgb *= Sample(uDetail, vUv.zw).rgb * 4.59;
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 v = normalize(uEye - vWorld);
