@@ -6,6 +6,7 @@
 #include "platform/automation/script_file.h"
 #include "platform/core/frame_timer.h"
 #include "platform/core/log.h"
+#include "platform/device/stop_signals.h"
 #include "tools/autoplayer.h"
 
 namespace app {
@@ -109,8 +110,14 @@ int GameApp::Run() {
     runtime_.engine.LoadScene(options_.scene);
   }
   auto shots = options_.screenshots;
+  // Asked to stop, the run ends like a finished one: the game quits, the store closes, exit 0.
+  const engine::StopSignals stop;
   engine::FrameTimer timer;
   while (!Finished()) {
+    if (const char* signal = stop.received()) {
+      engine::Log::Info(std::string("Stopping on ") + signal);
+      break;
+    }
     const float dt = window_ ? timer.Lap() : kHeadlessFrame;
     // Screenshots due by the end of this frame are queued during it and taken once it is drawn.
     const double frameEnd = runtime_.engine.time().unscaledTime + dt;

@@ -2,47 +2,18 @@
 // whole HUD) at 540x960, per quality level, with the autoplayer shooting so balls fly.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <stdexcept>
-#include <vector>
-
-#include "global/pref_keys.h"
-#include "platform/audio/clip_library.h"
-#include "platform/audio/silent_audio_device.h"
+#include "gameplay_window.h"
 #include "platform/core/log.h"
-#include "platform/render/windowed_run.h"
-#include "platform/store/preference_store.h"
-#include "platform/store/prefs.h"
-#include "scenes/game_runtime.h"
 #include "tools/autoplayer.h"
 #include "window_bench.h"
 
 namespace {
 
-engine::SceneCatalog ShippedScenes() {
-  auto scenes = engine::SceneCatalog::Load(engine::ScenesDir());
-  if (!scenes) throw std::runtime_error(scenes.error());
-  return std::move(*scenes);
-}
-
-struct Game {
-  std::unique_ptr<engine::PreferenceStore> store = engine::PreferenceStore::InMemory();
-  engine::Prefs::Binding binding{*store};
-  engine::ClipLibrary clips;
-  engine::SceneCatalog scenes = ShippedScenes();
-  scenes::GameRuntime runtime{std::make_unique<engine::SilentAudioDevice>(), clips, scenes};
-  engine::WindowedRun window{runtime.engine, runtime.screen, runtime.pointer,
-                             engine::WindowOptions{.vsync = false}};
-
+struct Game : GameplayWindow {
   Game() {
-    window.renderer().AddOverlay(runtime.ui);
-    engine::Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
     runtime.engine.CreateObject("Autoplayer").AddComponent<Autoplayer>();
     runtime.engine.LoadScene("GamePlay2");
   }
-  ~Game() { window.renderer().RemoveOverlay(runtime.ui); }
 };
 
 Game* game = nullptr;

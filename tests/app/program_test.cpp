@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +16,77 @@
 #include <vector>
 
 #include "run_program.h"
+
+extern char** environ;
+
+namespace {
+
+// The game program started with `args`, its standard output and error in one pipe.
+struct Child {
+  pid_t pid = -1;
+  int out = -1;
+  std::string text;  // read so far
+
+  explicit Child(std::vector<std::string> args) {
+    args.insert(args.begin(), RIMSHOT_BINARY);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int pipeFds[2];
+    EXPECT_EQ(pipe(pipeFds), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    out = pipeFds[0];
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+  ~Child() {
+    if (pid > 0) {  // a test gave up on it
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    close(out);
+  }
+
+  // Reads output until `line` has been printed, the program ends or `seconds` pass; says which.
+  bool ReadUntil(const std::string& line, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    std::array<char, 4096> buffer;
+    while (text.find(line) == std::string::npos) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          end - std::chrono::steady_clock::now());
+      pollfd ready{out, POLLIN, 0};
+      if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
+      const ssize_t n = read(out, buffer.data(), buffer.size());
+      if (n <= 0) return false;
+      text.append(buffer.data(), static_cast<size_t>(n));
+    }
+    return true;
+  }
+
+  // Reads the rest of the output and waits for the program to end.
+  Result Finish() {
+    Result r;
+    if (pid <= 0) return r;
+    std::array<char, 4096> buffer;
+    for (ssize_t n; (n = read(out, buffer.data(), buffer.size())) > 0;)
+      text.append(buffer.data(), static_cast<size_t>(n));
+    int status = 0;
+    waitpid(pid, &status, 0);
+    pid = -1;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = text;
+    return r;
+  }
+};
+
+}  // namespace
 
 TEST_F(Program, RunsHeadlessForItsTimeAndStoresWhatItIsToldTo) {
   const Result run = Rimshot({"--headless", "--max-seconds", "2", "--data-dir", Dir()});
@@ -201,4 +278,37 @@ TEST_F(Program, ABrokenOrMissingAdConfigurationStopsTheGameBeforeItStarts) {
     EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "nothing was stored";
   }
   unsetenv("RIMSHOT_ASSETS");
+}
+
+// Asked to stop, a windowed game in the middle of play ends as a finished run does: it quits,
+// closes the store (which takes its write-ahead log with it; a killed run leaves the log
+// behind) and exits with 0, well within a second. A second signal would end it at once.
+TEST_F(Program, TermAndInterruptEndAWindowedRunCleanlyAndQuickly) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (./test provides one)";
+  const struct {
+    int signal;
+    const char* name;
+  } cases[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(
+        Rimshot({"prefs", "set", "lastselectedMode", "int", "1", "--data-dir", Dir()}).exitCode, 0);
+    Child game({"--scene", "GamePlay2", "--autoplay", "--seed", "1", "--max-seconds", "120",
+                "--data-dir", Dir()});
+    ASSERT_GT(game.pid, 0);
+    // A shot means frames are being played and drawn.
+    ASSERT_TRUE(game.ReadUntil("I Shot\n", 60)) << game.text;
+    ASSERT_TRUE(std::filesystem::exists(dir / "prefs.sqlite3-wal")) << "the store is open";
+    const auto asked = std::chrono::steady_clock::now();
+    ASSERT_EQ(kill(game.pid, c.signal), 0);
+    EXPECT_TRUE(game.ReadUntil(std::string("I Stopping on ") + c.name, 5)) << game.text;
+    const Result r = game.Finish();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - asked;
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    // A second is the promise; the margin is for a machine busy with other tests.
+    EXPECT_LT(took.count(), 2.0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3-wal")) << "the store was closed";
+    EXPECT_EQ(("\n" + r.out).find("\nE "), std::string::npos) << r.out;
+  }
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/engine.h"
+#include "platform/render/particle_instances.h"
 
 namespace engine {
 namespace {
@@ -85,6 +88,67 @@ TEST_F(ParticleSystemTest, FollowsGameTimeAndPaletteAndIsRepeatable) {
   twin.palette = fx.palette;
   twin.Play();
   EXPECT_EQ(twin.particles()[3].velocity, fx.particles()[3].velocity);
+}
+
+TEST_F(ParticleSystemTest, BurstsStopShortOfTheMostThatMayFly) {
+  fx.maxParticles = 30;
+  fx.Play();
+  fx.Play();
+  EXPECT_EQ(fx.particles().size(), 30u);
+  Run(1.1f);
+  fx.Play();
+  EXPECT_EQ(fx.particles().size(), 25u);
+}
+
+// A sound burst becomes its instance data, laid out as the pass reads it; a burst whose
+// particles hold NaN, inf or enormous numbers, or show nothing, adds nothing.
+TEST_F(ParticleSystemTest, OnlyParticlesTheGpuMaySeeBecomeInstances) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  fx.burstCount = 5;
+  fx.Play();
+  std::vector<float> sound;
+  ASSERT_EQ(AppendParticleInstances(fx, sound), 5);
+  ASSERT_EQ(sound.size(), 5u * kParticleInstanceFloats);
+  const Particle& first = fx.particles()[0];
+  EXPECT_EQ(std::vector<float>(sound.begin(), sound.begin() + kParticleInstanceFloats),
+            (std::vector<float>{first.position.x, first.position.y, first.position.z, first.size,
+                                first.color.r, first.color.g, first.color.b, first.color.a,
+                                first.rotation}));
+
+  const struct {
+    const char* name;
+    void (*spoil)(ParticleSystem&);
+  } cases[] = {
+      {"NaN size", [](ParticleSystem& s) { s.size = kNaN; }},
+      {"inf size", [](ParticleSystem& s) { s.size = kInf; }},
+      {"enormous size", [](ParticleSystem& s) { s.size = 1e7f; }},
+      {"no size", [](ParticleSystem& s) { s.size = 0; }},
+      {"NaN color",
+       [](ParticleSystem& s) {
+         s.color = {1, kNaN, 0, 1};
+       }},
+      {"clear",
+       [](ParticleSystem& s) {
+         s.color = {1, 1, 1, 0};
+       }},
+      {"NaN speed", [](ParticleSystem& s) { s.speed = kNaN; }},
+      {"inf speed", [](ParticleSystem& s) { s.speed = kInf; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fx.Stop();
+    fx.size = 0.15f;
+    fx.color = {1, 0.85f, 0.35f, 1};
+    fx.speed = 5;
+    fx.Play();
+    c.spoil(fx);
+    fx.Play();
+    fx.Simulate(0.1f);
+    std::vector<float> out = {-1};  // added to, never cleared
+    EXPECT_EQ(AppendParticleInstances(fx, out), 5);
+    EXPECT_EQ(out.size(), 1u + 5u * kParticleInstanceFloats);
+  }
 }
 
 }  // namespace

@@ -40,6 +40,15 @@ TEST(ProceduralTextures, Sizes) {
   EXPECT_FALSE(board->sampling().repeat);
 }
 
+// Software renderers filter anisotropically texel by texel, at many times the cost of
+// trilinear: only the floor, seen edge-on across the court, asks for it.
+TEST(ProceduralTextures, OnlyTheFloorAsksForAnisotropicFiltering) {
+  EXPECT_TRUE(ProceduralTextures::CourtFloor({}, 64)->sampling().anisotropic);
+  EXPECT_FALSE(ProceduralTextures::Basketball({}, 64)->sampling().anisotropic);
+  EXPECT_FALSE(ProceduralTextures::Net(32)->sampling().anisotropic);
+  EXPECT_FALSE(ProceduralTextures::Backboard(64)->sampling().anisotropic);
+}
+
 TEST(ProceduralTextures, BallTakesItsColorsAndHasSeams) {
   const auto orange = ProceduralTextures::Basketball({}, 256);
   const auto blue =

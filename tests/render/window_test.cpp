@@ -3,7 +3,9 @@
 #include <imgui.h>
 #include <stb/stb_image.h>
 
+#include <chrono>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 #include "platform/core/engine.h"
@@ -15,6 +17,8 @@
 #include "platform/render/mesh_cache.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/overlay.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/procedural_textures.h"
 #include "platform/render/windowed_run.h"
 #include "virtual_display.h"
 
@@ -252,6 +256,66 @@ TEST_F(WindowTest, ResolutionChangesReachTheScreenAndTheShots) {
   EXPECT_EQ(shot.width, 400);
   EXPECT_EQ(shot.height, 700);
   EXPECT_GT(shot.At(200, 350).r, shot.At(200, 350).b + 60);  // the sphere, still centered
+}
+
+// A wall blown up to a size nothing in a scene has, or particles as large, would cover the
+// view if drawn, and a NaN spreads over whatever it touches: all are left out and the picture
+// stays as it was. The same wall and particles at a size that can be drawn do change it.
+TEST_F(WindowTest, ObjectsAndParticlesWithUnusableNumbersAreLeftOut) {
+  engine.Step(1.0f / 60);
+  const Image clean = Shoot("clean.png");
+  auto white = std::make_shared<Material>(Material{.doubleSided = true});
+  GameObject& wall = engine.CreateObject("wall");
+  wall.transform().localPosition = {0, 0, -1};
+  wall.transform().localScale = {1e7f, 1e7f, 0.01f};
+  wall.AddComponent<MeshRenderer>(meshes.Get(MeshKind::Box), white);
+  GameObject& lost = engine.CreateObject("lost");
+  lost.transform().localPosition = {std::numeric_limits<float>::quiet_NaN(), 0, 0};
+  lost.AddComponent<MeshRenderer>(meshes.Get(MeshKind::Sphere), white);
+  GameObject& fx = engine.CreateObject("fx");
+  fx.transform().localPosition = {0, 0, -1};
+  auto& burst = fx.AddComponent<ParticleSystem>();
+  burst.speed = 0;
+  burst.burstCount = 4;
+  burst.size = 1e7f;
+  burst.Play();
+  engine.Step(1.0f / 60);
+  const Image guarded = Shoot("guarded.png");
+  ASSERT_EQ(guarded.rgba.size(), clean.rgba.size());
+  EXPECT_TRUE(guarded.rgba == clean.rgba) << "something of them was drawn";
+
+  burst.Stop();
+  burst.size = 20;
+  burst.Play();
+  engine.Step(1.0f / 60);
+  EXPECT_FALSE(Shoot("particles.png").rgba == clean.rgba);
+  burst.Stop();
+  wall.transform().localScale = {100, 100, 0.01f};
+  engine.Step(1.0f / 60);
+  EXPECT_FALSE(Shoot("wall.png").rgba == clean.rgba);
+}
+
+// A surface tiled far finer than its pixels, as the uv races away on a sliver seen edge-on or
+// on a pixel multisampling shades outside its triangle, would send an anisotropic sampler
+// through a footprint of many thousand texels a pixel. It costs about what the plain one does.
+TEST_F(WindowTest, ASurfaceTiledFarFinerThanItsPixelsCostsAboutWhatAPlainOneDoes) {
+  auto floor =
+      std::make_shared<Material>(Material{.mainTexture = ProceduralTextures::CourtFloor({}, 256)});
+  ASSERT_TRUE(floor->mainTexture->sampling().anisotropic);
+  GameObject& wall = engine.CreateObject("wall");
+  wall.transform().localPosition = {0, 0, 1};
+  wall.transform().localScale = {8, 12, 1};
+  wall.AddComponent<MeshRenderer>(meshes.Get(MeshKind::Quad), floor);
+  auto frameSeconds = [&] {
+    engine.Step(1.0f / 60);  // uploads
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 3;
+  };
+  const double plain = frameSeconds();
+  floor->tiling = glm::vec2(1e5f);
+  const double wild = frameSeconds();
+  EXPECT_LT(wild, 3 * plain + 0.05) << "plain " << plain << " s, wild " << wild << " s a frame";
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ GLuint Upload(const Texture& texture, float anisotropy) {
   if (s.mipmaps) {
     glGenerateMipmap(GL_TEXTURE_2D);
     // A court floor seen at a glancing angle blurs to mush without anisotropic filtering.
-    if (anisotropy > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
+    if (s.anisotropic && anisotropy > 1)
+      glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
   }
   return id;
 }

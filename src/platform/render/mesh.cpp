@@ -47,7 +47,7 @@ int Detail(const MeshShape& shape, int fallback, int least, int most) {
 }
 
 void Sphere(Builder& b, const MeshShape& shape) {
-  const int segments = Detail(shape, 32, 3, 180);
+  const int segments = Segments(shape);
   const int rings = std::max(2, segments / 2);
   b.Grid(segments, rings, true, [](float u, float v) {
     const glm::vec3 n = SphereDirection({u, v});
@@ -78,7 +78,7 @@ glm::vec3 Around(float u) {
 }
 
 void Cylinder(Builder& b, const MeshShape& shape) {
-  const int segments = Detail(shape, 32, 3, 180);
+  const int segments = Segments(shape);
   const float bottom = 0.5f, top = 0.5f * std::max(shape.taper, 0.0f);
   // The side leans in by (bottom - top) over a height of 1, so the normal tilts up by as much.
   b.Grid(segments, 1, false, [&](float u, float v) {
@@ -108,7 +108,7 @@ void Cylinder(Builder& b, const MeshShape& shape) {
 }
 
 void Torus(Builder& b, const MeshShape& shape) {
-  const int segments = Detail(shape, 48, 3, 180);
+  const int segments = Segments(shape);
   const int sides = std::max(6, segments / 3);
   const float ring = 0.5f, tube = 0.5f * std::max(shape.thickness, 0.0f);
   // u goes around the ring, v around the tube, starting on its outer equator.
@@ -136,6 +136,21 @@ void Quad(Builder& b) {
 }
 
 }  // namespace
+
+int Segments(const MeshShape& shape) {
+  switch (shape.kind) {
+    case MeshKind::Sphere:
+    case MeshKind::Cylinder:
+      return Detail(shape, 32, 3, 180);
+    case MeshKind::Torus:
+      return Detail(shape, 48, 3, 180);
+    case MeshKind::Box:
+    case MeshKind::Plane:
+    case MeshKind::Quad:
+      break;
+  }
+  return 0;
+}
 
 Mesh::Mesh(MeshShape shape, std::vector<Vertex> vertices, std::vector<uint16_t> indices)
     : shape_(shape), vertices_(std::move(vertices)), indices_(std::move(indices)) {

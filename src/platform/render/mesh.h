@@ -53,6 +53,10 @@ class Mesh : public std::enable_shared_from_this<Mesh> {
 
 std::shared_ptr<const Mesh> BuildMesh(const MeshShape& shape);
 
+// Segments around a round shape (sphere, cylinder, torus) as built, the default resolved and the
+// detail clamped; 0 for the flat ones.
+int Segments(const MeshShape& shape);
+
 // The unit direction a sphere's texture coordinate lands on; the ball textures are painted
 // through it so their seams sit where the sphere mesh puts them.
 glm::vec3 SphereDirection(const glm::vec2& uv);

@@ -3,15 +3,14 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/render/camera.h"
+#include "platform/render/particle_instances.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/shader_sources.h"
 
 namespace engine {
 
 namespace {
-// Per instance: center xyz and size, color rgba, rotation.
-constexpr int kFloats = 9;
-constexpr GLsizei kStride = kFloats * sizeof(float);
+constexpr GLsizei kStride = kParticleInstanceFloats * sizeof(float);
 }  // namespace
 
 ParticlePass::ParticlePass()
@@ -53,12 +52,9 @@ int ParticlePass::Draw(const std::vector<const ParticleSystem*>& systems, const 
   glEnable(GL_BLEND);
   int calls = 0;
   for (const ParticleSystem* system : systems) {
-    const auto& particles = system->particles();
     staging_.clear();
-    for (const Particle& p : particles) {
-      staging_.insert(staging_.end(), {p.position.x, p.position.y, p.position.z, p.size, p.color.r,
-                                       p.color.g, p.color.b, p.color.a, p.rotation});
-    }
+    const int count = AppendParticleInstances(*system, staging_);
+    if (count == 0) continue;
     // Orphaning the buffer each time spares the driver a stall on the previous draw.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(float)),
                  staging_.data(), GL_STREAM_DRAW);
@@ -68,7 +64,7 @@ int ParticlePass::Draw(const std::vector<const ParticleSystem*>& systems, const 
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
     glUniform1i(shape_, static_cast<GLint>(system->shape));
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(particles.size()));
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
     ++calls;
   }
   glDisable(GL_BLEND);

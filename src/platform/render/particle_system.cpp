@@ -18,7 +18,8 @@ void ParticleSystem::Play() {
   const glm::vec3 origin = transform().position();
   const glm::quat rotation = transform().rotation();
   const float cosSpread = std::cos(glm::radians(std::clamp(spread, 0.0f, 180.0f)));
-  for (int i = 0; i < burstCount; ++i) {
+  const size_t most = static_cast<size_t>(std::max(maxParticles, 0));
+  for (int i = 0; i < burstCount && particles_.size() < most; ++i) {
     // Uniform over the spherical cap around up: cos(angle) uniform in [cos(spread), 1].
     const float z = random.Range(cosSpread, 1.0f);
     const float around = random.Range(0.0f, glm::two_pi<float>());

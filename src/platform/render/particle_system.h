@@ -41,8 +41,11 @@ class ParticleSystem : public Behaviour<ParticleSystem> {
   ParticleBlend blend = ParticleBlend::Additive;
   ParticleShape shape = ParticleShape::Glow;
   bool playOnEnable = false;
+  // At most this many fly at once; a burst stops short of it. Bursts fired faster than they die
+  // out (a celebration at every goal) would otherwise pile up, and drawing cost with them.
+  int maxParticles = 1000;
 
-  // A burst from the object's position, added to whatever is still flying.
+  // A burst from the object's position, added to whatever is still flying, up to maxParticles.
   void Play();
   // Ends every particle at once.
   void Stop() { particles_.clear(); }

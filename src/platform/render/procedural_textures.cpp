@@ -122,7 +122,7 @@ std::shared_ptr<const Texture> ProceduralTextures::CourtFloor(const CourtColors&
     return colors.wood * tone * grain * seam;
   };
 
-  return Paint(size, size, {}, [&](float u, float v) {
+  return Paint(size, size, {.anisotropic = true}, [&](float u, float v) {
     const glm::vec2 p{(u - 0.5f) * L::spanX, v * L::spanZ};
     const bool onCourt = std::abs(p.x) <= L::width / 2 && p.y <= L::length;
     glm::vec3 c = wood(p.x, p.y);

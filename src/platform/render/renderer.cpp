@@ -5,8 +5,10 @@
 #include "platform/render/camera.h"
 #include "platform/render/directional_light.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/drawable.h"
 #include "platform/render/frame_target.h"
 #include "platform/render/gpu_cache.h"
+#include "platform/render/mesh_lods.h"
 #include "platform/render/overlay_pass.h"
 #include "platform/render/particle_pass.h"
 #include "platform/render/scene_pass.h"
@@ -36,6 +38,7 @@ const T* FirstEnabled(const Engine& engine) {
 }  // namespace
 
 struct Renderer::Passes {
+  MeshLods lods;
   GpuCache cache;
   FrameTarget target;
   ShadowMap shadowMap;
@@ -90,6 +93,8 @@ void Renderer::Draw() {
   p.target.Configure(size, settings.renderScale, settings.msaaSamples);
   drawCalls_ = 0;
   const Camera* camera = FirstEnabled<Camera>(engine_);
+  // A camera with a broken transform or lens would smear its numbers over every pixel.
+  if (camera && !Drawable(camera->Projection() * camera->View())) camera = nullptr;
   if (camera) {
     drawCalls_ += DrawScene(*camera, settings);
   } else {
@@ -105,22 +110,34 @@ void Renderer::Draw() {
 
 int Renderer::DrawScene(const Camera& camera, const QualitySettings& settings) {
   Passes& p = *passes_;
-  const DrawList list = CollectDrawItems(engine_, camera);
+  const DrawList list = CollectDrawItems(engine_, camera, &p.lods);
 
   SceneLighting lighting;
   const AmbientLight* ambient = FirstEnabled<AmbientLight>(engine_);
-  if (!ambient) ambient = &p.defaultAmbient;
+  if (!ambient || !Drawable(ambient->sky) || !Drawable(ambient->ground))
+    ambient = &p.defaultAmbient;
   lighting.ambientSky = ambient->sky;
   lighting.ambientGround = ambient->ground;
   const DirectionalLight* light = FirstEnabled<DirectionalLight>(engine_);
-  int calls = 0;
   if (light) {
-    lighting.toLight = -glm::normalize(light->direction());
-    lighting.lightColor = light->color * light->intensity;
+    const glm::vec3 toLight = -glm::normalize(light->direction());
+    const glm::vec3 color = light->color * light->intensity;
+    // A light with no direction, or with an unusable color, lights nothing.
+    if (Drawable(toLight) && Drawable(color)) {
+      lighting.toLight = toLight;
+      lighting.lightColor = color;
+    } else {
+      light = nullptr;
+    }
   }
-  if (light && light->castShadows && settings.shadowMapSize > 0) {
+  int calls = 0;
+  const bool shadows = light && light->castShadows && settings.shadowMapSize > 0;
+  const ShadowProjection fit =
+      shadows ? FitShadow(light->direction(), camera, shadowDistance, settings.shadowMapSize)
+              : ShadowProjection{};
+  if (shadows && Drawable(fit.shadowMatrix) && Drawable(fit.texelWorldSize)) {
     p.shadowMap.Resize(settings.shadowMapSize);
-    lighting.shadow = FitShadow(light->direction(), camera, shadowDistance, p.shadowMap.size());
+    lighting.shadow = fit;
     lighting.shadowMap = &p.shadowMap;
     lighting.shadowFilterRadius = settings.shadowFilterRadius;
     calls += p.scene.DrawShadows(list.shadowCasters, p.shadowMap, lighting.shadow.lightMatrix);
@@ -134,7 +151,7 @@ int Renderer::DrawScene(const Camera& camera, const QualitySettings& settings) {
   const glm::vec4 view = camera.Viewport();
   const glm::ivec4 pixels(glm::round(
       glm::vec4(view.x * scale.x, view.y * scale.y, view.z * scale.x, view.w * scale.y)));
-  const glm::vec4 clear = camera.clearColor;
+  const glm::vec4 clear = Drawable(camera.clearColor) ? camera.clearColor : glm::vec4(0, 0, 0, 1);
   glClearColor(clear.r, clear.g, clear.b, clear.a);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

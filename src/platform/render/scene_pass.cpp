@@ -59,10 +59,8 @@ void ScenePass::DrawMesh(const DrawItem& item, GLint modelLocation, GLint normal
     glBindVertexArray(vertexArray_);
   }
   glUniformMatrix4fv(modelLocation, 1, GL_FALSE, glm::value_ptr(item.model));
-  if (normalLocation >= 0) {
-    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    glUniformMatrix3fv(normalLocation, 1, GL_FALSE, glm::value_ptr(normal));
-  }
+  if (normalLocation >= 0)
+    glUniformMatrix3fv(normalLocation, 1, GL_FALSE, glm::value_ptr(item.normal));
   glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);
 }
 

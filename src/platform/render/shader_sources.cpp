@@ -49,11 +49,25 @@ uniform vec3 uEye;
 uniform vec3 uShadow;     // texel size, filter radius, on
 out vec4 outColor;
 
+// Where a sliver of a triangle seen edge-on, or a multisampled pixel shaded outside its
+// triangle, extrapolates the uv, its change from pixel to pixel can be anything up to inf. An
+// anisotropic sampler walks the footprint that change spans texel by texel (llvmpipe's does,
+// uncapped), so one such pixel could take seconds. A pixel spanning more than one repeat of
+// the texture takes the texture's average, from its last mip level.
+vec4 Sample(sampler2D map, vec2 uv) {
+  vec2 dx = dFdx(uv);
+  vec2 dy = dFdy(uv);
+  float spread = max(max(abs(dx.x), abs(dx.y)), max(abs(dy.x), abs(dy.y)));
+  bool wild = !(spread <= 1.0) || isnan(spread);
+  return texture(map, wild ? vec2(0.5) : uv, wild ? 32.0 : 0.0);
+}
+
 float Shadow() {
   if (uShadow.z < 0.5) return 1.0;
   vec3 p = vShadow.xyz / vShadow.w;
   if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
-  int r = int(uShadow.y);
+  // The kernel's loops stay small whatever the uniform holds.
+  int r = clamp(int(uShadow.y), 0, 2);
   float sum = 0.0;
   for (int x = -r; x <= r; ++x)
     for (int y = -r; y <= r; ++y)
@@ -70,9 +84,9 @@ vec3 ToneMap(vec3 x) {
 }
 
 void main() {
-  vec4 albedo = texture(uMain, vUv.xy) * uBaseColor;
+  vec4 albedo = Sample(uMain, vUv.xy) * uBaseColor;
   // Detail maps are grey-neutral in sRGB: 0.5 there is 0.218 linear.
-  if (uSurface.z > 0.5) albedo.rgb *= texture(uDetail, vUv.zw).rgb * 4.59;
+  if (uSurface.z > 0.5) albedo.rgb *= Sample(uDetail, vUv.zw).rgb * 4.59;
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 v = normalize(uEye - vWorld);

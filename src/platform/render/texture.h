@@ -10,6 +10,10 @@ namespace engine {
 struct TextureSampling {
   bool repeat = true;   // wrap, else clamp to the edge
   bool mipmaps = true;  // trilinear minification
+  // Sharp at glancing angles (a floor running off into the distance), where the GPU offers
+  // it. Software renderers filter it texel by texel at many times the cost of trilinear, so
+  // only surfaces that are mostly seen edge-on ask for it.
+  bool anisotropic = false;
 };
 
 // RGBA8 pixels built in code, in the sRGB color space (alpha linear). Row 0 is v = 0, the
