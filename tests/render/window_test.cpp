@@ -318,5 +318,33 @@ TEST_F(WindowTest, ASurfaceTiledFarFinerThanItsPixelsCostsAboutWhatAPlainOneDoes
   EXPECT_LT(wild, 3 * plain + 0.05) << "plain " << plain << " s, wild " << wild << " s a frame";
 }
 
+// The first picture of a scene is the ready one: the frame that carried a load out, whose
+// start hooks have not run, is not shown.
+TEST(WindowSceneLoad, TheFrameOfALoadIsNotShown) {
+  VirtualDisplay display;
+  ASSERT_TRUE(display.error().empty()) << display.error();
+  SceneList scenes;
+  scenes.Add("Court", [](Engine& e) -> Status {
+    e.CreateObject("camera").AddComponent<Camera>();
+    return {};
+  });
+  Engine engine(std::move(scenes));
+  Screen screen;
+  Pointer pointer;
+  engine.Provide<Screen>(screen);
+  engine.Provide<Pointer>(pointer);
+  WindowedRun run(engine, screen, pointer, WindowOptions{.vsync = false});
+  engine.LoadScene("Court");
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(run.renderer().framesDrawn(), 0u) << "the frame after the start-up load";
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(run.renderer().framesDrawn(), 1u);
+  engine.LoadScene("Court");  // outside a frame: carried out at once
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(run.renderer().framesDrawn(), 1u) << "a reload is not shown half made either";
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(run.renderer().framesDrawn(), 2u);
+}
+
 }  // namespace
 }  // namespace engine

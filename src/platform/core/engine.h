@@ -125,6 +125,9 @@ class Engine {
   }
   const std::string& currentSceneName() const { return loader_.currentName(); }
   int currentSceneIndex() const { return loader_.currentIndex(); }
+  // Scene loads carried out so far. A frame that carried one out ends with a scene whose start
+  // hooks have not run yet (no level placed, no ball rolled in), so drawing waits a frame.
+  unsigned long long scenesLoaded() const { return loader_.loadsApplied(); }
 
   // --- application events
   void SendAppPause(bool paused);

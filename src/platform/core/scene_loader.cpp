@@ -68,6 +68,7 @@ void SceneLoader::Apply(size_t index) {
   assert(index < scenes_.size());
   if (index >= scenes_.size()) return;
   Lifecycle::Operation operation(lifecycle_);
+  ++loadsApplied_;
   lifecycle_.DestroyScene();
   const SceneList::Entry& scene = scenes_.at(index);
   currentName_ = scene.name;

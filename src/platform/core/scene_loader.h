@@ -31,6 +31,8 @@ class SceneLoader {
   // The scene last loaded; empty, and -1, when none is (or its build failed).
   const std::string& currentName() const { return currentName_; }
   int currentIndex() const { return currentIndex_; }
+  // How many loads have been carried out, failed ones included.
+  unsigned long long loadsApplied() const { return loadsApplied_; }
 
  private:
   std::optional<size_t> Known(std::string_view name) const;
@@ -43,6 +45,7 @@ class SceneLoader {
   Lifecycle& lifecycle_;
   std::string currentName_;
   int currentIndex_ = -1;
+  unsigned long long loadsApplied_ = 0;
   std::optional<size_t> pendingLoad_;
   std::shared_ptr<SceneLoadOperation> asyncLoad_;
 };

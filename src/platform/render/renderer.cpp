@@ -78,6 +78,12 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& png) {
 }
 
 void Renderer::EndFrame() {
+  // The first picture of a scene is the one its start hooks have set up: the frame of the load
+  // keeps the last picture on screen, and its screenshots wait for the next one drawn.
+  if (engine_.scenesLoaded() != scenesSeen_) {
+    scenesSeen_ = engine_.scenesLoaded();
+    return;
+  }
   lastFrameDrawn_ = engine_.time().frameCount;
   Draw();
   for (const auto& png : pendingShots_) SaveWindowPng(png, window_.size());

@@ -38,6 +38,8 @@ class Renderer : public System {
 
   // Draw calls of the last frame drawn: shadow, scene, particle and overlay draws.
   int drawCalls() const { return drawCalls_; }
+  // Frames drawn and shown so far.
+  unsigned long long framesDrawn() const { return framesDrawn_; }
 
   // Shadows reach this far from the camera, in metres.
   float shadowDistance = 20.0f;
@@ -58,6 +60,7 @@ class Renderer : public System {
   int drawCalls_ = 0;
   unsigned long long framesDrawn_ = 0;
   unsigned long long lastFrameDrawn_ = 0;  // the engine's frame count when it was drawn
+  unsigned long long scenesSeen_ = 0;      // the engine's scene loads when it last drew
 };
 
 }  // namespace engine
