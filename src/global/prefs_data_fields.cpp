@@ -134,8 +134,9 @@ Status FieldCodec<Prefs_Data>::Read(const SceneValue& value, Prefs_Data& out, Sc
     return Fail("expected an object of record fields, found " + value.Describe());
   for (const auto& [key, member] : value.members()) {
     const auto& members = Members();
+    const std::string_view name = key;  // a lambda may not capture a structured binding in clang 14
     auto it = std::find_if(members.begin(), members.end(),
-                           [&](const Member& m) { return m.name == key; });
+                           [&](const Member& m) { return m.name == name; });
     if (it == members.end()) return Fail("unknown record field \"" + std::string(key) + "\"");
     if (Status s = it->read(out, member, reader); !s)
       return Fail(std::string(key) + ": " + s.error());
