@@ -7,8 +7,10 @@ namespace engine {
 
 namespace {
 // Few steps, so a handful of builds serve every size.
-constexpr int kSteps[] = {8, 12, 16, 24, 32, 48, 64, 96, 128, 180};
-constexpr float kOutlineError = 0.5f;  // pixels
+constexpr int kSteps[] = {8, 12, 16, 20, 24, 32, 48, 64, 96, 128, 180};
+// Multisampling smooths a pixel's step along the outline; triangles any smaller cost far more
+// shading than they add.
+constexpr float kOutlineError = 1.0f;  // pixels
 }  // namespace
 
 int MeshLods::SegmentsFor(float radiusPixels) {

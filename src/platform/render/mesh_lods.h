@@ -11,7 +11,7 @@ namespace engine {
 class MeshLods {
  public:
   // The fewest segments (of a few fixed steps) whose outline of a circle `radiusPixels` in
-  // radius on screen stays within half a pixel of the true curve.
+  // radius on screen stays within a pixel of the true curve.
   static int SegmentsFor(float radiusPixels);
 
   // `mesh`, or a coarser build of its shape where `radiusPixels` (its bounding sphere on
