@@ -24,9 +24,12 @@
 #include "shooting/shot_ball.h"
 #include "ui/demo_heartbeat.h"
 #include "ui/demo_menu.h"
+#include "ui/game_manager.h"
 #include "ui/goal_pop.h"
 #include "ui/hud_listner.h"
+#include "ui/message_listner.h"
 #include "ui/sounds_manager.h"
+#include "ui/ui_manager.h"
 
 namespace scenes {
 
@@ -60,6 +63,10 @@ engine::ComponentRegistry MakeComponentRegistry() {
   r.Add<GoalPop>("GoalPop");
   r.Add<DemoMenu>("DemoMenu");
   r.AddPlain<DemoHeartbeat>("DemoHeartbeat");
+  // Front end
+  r.Add<GameManager>("GameManager");
+  r.Add<UIManager>("UIManager");
+  r.Add<MessageListner>("MessageListner");
   // Advertising and analytics
   r.Add<ShowSmallBanner>("ShowSmallBanner");
   r.Add<ShowMediumBanner>("ShowMediumBanner");
