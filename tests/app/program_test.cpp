@@ -262,6 +262,23 @@ TEST_F(Program, TheFirstStartAsksAboutPrivacyOnceAndEveryStartEndsInTheMainMenu)
   }
 }
 
+// Quit from the menu ends the run as a finished one ends: the quit hooks save, the store is
+// closed (its write-ahead log goes with it) and the exit code is 0, with no time limit set.
+TEST_F(Program, QuitYesInTheMenuEndsTheProgramCleanly) {
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "quit.txt") << "at 1 press Canvas/MainMenuPanel/Quit\n"
+                                  << "at 1.5 press Canvas/QuitPanel/Yes\n";
+  const Result r = Rimshot({"--headless", "--scene", "MainMenu", "--script",
+                            (dir / "quit.txt").string(), "--data-dir", Dir()},
+                           std::chrono::seconds(30));
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_EQ(r.Count("I Quit_Press_Yes\n"), 1u) << r.out;
+  EXPECT_EQ(("\n" + r.out).find("\nE "), std::string::npos) << r.out;
+  EXPECT_TRUE(std::filesystem::exists(dir / "prefs.sqlite3"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3-wal")) << "the store was closed";
+}
+
 // A broken scene file is a broken install: `check` lists every fault, and the game refuses to
 // start, before it touches the store.
 TEST_F(Program, BrokenSceneFilesAreListedByCheckAndStopTheGameBeforeItStarts) {
