@@ -344,6 +344,27 @@ TEST_F(Program, ABrokenOrMissingAdConfigurationStopsTheGameBeforeItStarts) {
   unsetenv("RIMSHOT_ASSETS");
 }
 
+// The web addresses are part of the install as well.
+TEST_F(Program, ABrokenWebAddressFileStopsTheGameBeforeItStarts) {
+  const std::filesystem::path assets = dir / "assets";
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy(std::filesystem::path(RIMSHOT_SOURCE_DIR) / "assets", assets,
+                        std::filesystem::copy_options::recursive);
+  std::ofstream(assets / "web.json") << R"json({"storeListing": "https://a.example",
+    "moreApps": "https://b.example", "privacyPolicy": "javascript:alert(1)"})json";
+  setenv("RIMSHOT_ASSETS", assets.c_str(), 1);
+  const Result check = Rimshot({"check"});
+  const Result run = Rimshot({"--headless", "--max-seconds", "1", "--data-dir", Dir() + "/data"});
+  unsetenv("RIMSHOT_ASSETS");
+  for (const Result* r : {&check, &run}) {
+    EXPECT_EQ(r->exitCode, 2) << r->out;
+    EXPECT_EQ(r->out,
+              "rimshot: web.json: privacyPolicy: expected an http or https address\n"
+              "rimshot: web.json: socialPage: missing\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "nothing was stored";
+}
+
 // Asked to stop, a windowed game in the middle of play ends as a finished run does: it quits,
 // closes the store (which takes its write-ahead log with it; a killed run leaves the log
 // behind) and exits with 0, well within a second. A second signal would end it at once.
