@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "global/pref_keys.h"
 #include "platform/core/log.h"
@@ -127,4 +128,31 @@ TEST_F(LoadingScreen, FadesInFillsForThreeAndAThirdSecondsAndFadesOutOverTheGame
     until(5.6);
     EXPECT_TRUE(ScreenGone());
   }
+}
+
+// The menu's loading bar fills by a step a frame, not a second; it keeps what it gathered, so a
+// second showing is full at once.
+TEST(AnimatedLoading, FillsByAStepAFrameAndASecondShowingIsFullAtOnce) {
+  GameWorld world;
+  world.Spawn(R"({"objects": [{"name": "Bar", "active": false, "components": {
+    "FillBar": {"fill": 0.5}, "AnimatedLoading": {"slider": ".", "Increval": 0.3}}}]})");
+  engine::GameObject& bar = *world.engine.FindPath("Bar");
+  const engine::FillBar& fill = *bar.GetComponent<engine::FillBar>();
+  bar.SetActive(true);
+  EXPECT_EQ(fill.fillAmount(), 0.0f) << "each showing starts empty";
+  std::vector<float> seen;
+  for (int frame = 0; frame < 5; ++frame) {
+    world.Frames(1);
+    seen.push_back(fill.fillAmount());
+  }
+  EXPECT_FLOAT_EQ(seen[0], 0.3f);
+  EXPECT_FLOAT_EQ(seen[1], 0.6f);
+  EXPECT_FLOAT_EQ(seen[2], 0.9f);
+  EXPECT_EQ(seen[3], 1.0f);
+  EXPECT_EQ(seen[4], 1.0f) << "it stopped once full";
+  bar.SetActive(false);
+  EXPECT_EQ(fill.fillAmount(), 0.0f);
+  bar.SetActive(true);
+  world.Frames(1);
+  EXPECT_EQ(fill.fillAmount(), 1.0f);
 }
