@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "app/prefs_command.h"
 #include "app/scene_check.h"
+#include "app/web_addresses_check.h"
 
 int main(int argc, char** argv) {
   const app::Parsed parsed = app::ParseCommandLine(argc, argv);
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
   // stored.
   auto scenes = app::LoadCheckedScenes(std::cerr);
   const bool adsSound = app::CheckAdsConfig(std::cerr);
-  if (!scenes || !adsSound) return 2;
+  const bool webSound = app::CheckWebAddresses(std::cerr);
+  if (!scenes || !adsSound || !webSound) return 2;
   app::GameApp game(std::get<app::Options>(parsed), *scenes);
   if (const int code = game.Prepare()) return code;
   return game.Run();

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/ads_config_check.h"
+#include "app/web_addresses_check.h"
 #include "scenes/component_types.h"
 
 namespace app {
@@ -20,9 +21,10 @@ std::optional<engine::SceneCatalog> LoadCheckedScenes(std::ostream& errors) {
 int RunCheckCommand() {
   auto catalog = LoadCheckedScenes(std::cerr);
   const bool adsSound = CheckAdsConfig(std::cerr);
-  if (!catalog || !adsSound) return 2;
+  const bool webSound = CheckWebAddresses(std::cerr);
+  if (!catalog || !adsSound || !webSound) return 2;
   std::cout << "rimshot check: " << catalog->scenes().size() << " scenes in "
-            << catalog->dir().string() << " and ads.json are sound\n";
+            << catalog->dir().string() << ", ads.json and web.json are sound\n";
   return 0;
 }
 

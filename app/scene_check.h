@@ -11,8 +11,8 @@ namespace app {
 // a line, naming file, object path and field; then nothing is returned.
 std::optional<engine::SceneCatalog> LoadCheckedScenes(std::ostream& errors);
 
-// `rimshot check`: 0 when every scene file and the ad configuration are sound, 2 after listing
-// every fault.
+// `rimshot check`: 0 when every scene file, the ad configuration and the web addresses are
+// sound, 2 after listing every fault.
 int RunCheckCommand();
 
 }  // namespace app

@@ -22,13 +22,23 @@
 #include "shooting/net_swish.h"
 #include "shooting/shooter.h"
 #include "shooting/shot_ball.h"
-#include "ui/demo_heartbeat.h"
-#include "ui/demo_menu.h"
+#include "ui/animated_loading.h"
 #include "ui/game_manager.h"
 #include "ui/goal_pop.h"
 #include "ui/hud_listner.h"
+#include "ui/loading_listner.h"
+#include "ui/main_menu_listner.h"
 #include "ui/message_listner.h"
+#include "ui/popup_panel.h"
+#include "ui/privacy_policy_listner.h"
+#include "ui/quit_listner.h"
+#include "ui/scene_load_on_show.h"
+#include "ui/screen_loader.h"
 #include "ui/sounds_manager.h"
+#include "ui/splash_manager.h"
+#include "ui/splashloading.h"
+#include "ui/splashscene.h"
+#include "ui/sure_listner.h"
 #include "ui/ui_manager.h"
 
 namespace scenes {
@@ -61,12 +71,23 @@ engine::ComponentRegistry MakeComponentRegistry() {
   r.Add<HUDListner>("HUDListner");
   r.Add<SoundsManager>("SoundsManager");
   r.Add<GoalPop>("GoalPop");
-  r.Add<DemoMenu>("DemoMenu");
-  r.AddPlain<DemoHeartbeat>("DemoHeartbeat");
   // Front end
   r.Add<GameManager>("GameManager");
   r.Add<UIManager>("UIManager");
   r.Add<MessageListner>("MessageListner");
+  // Menu flow
+  r.Add<SplashManager>("SplashManager");
+  r.Add<Splashscene>("Splashscene");
+  r.Add<Splashloading>("Splashloading");
+  r.Add<ScreenLoader>("ScreenLoader");
+  r.Add<AnimatedLoading>("AnimatedLoading");
+  r.AddPlain<LoadingListner>("LoadingListner");
+  r.Add<MainMenuListner>("MainMenuListner");
+  r.Add<QuitListner>("QuitListner");
+  r.Add<PrivacyPolicyListner>("PrivacyPolicyListner");
+  r.Add<SureListner>("SureListner");
+  r.Add<PopupPanel>("PopupPanel");
+  r.Add<SceneLoadOnShow>("SceneLoadOnShow");
   // Advertising and analytics
   r.Add<ShowSmallBanner>("ShowSmallBanner");
   r.Add<ShowMediumBanner>("ShowMediumBanner");

@@ -44,7 +44,7 @@ TEST_F(Program, PrefsPrintsValuesOnStandardOutputAndDiagnosticsOnStandardError) 
   // The game's own log stays on standard output, where the end-to-end tests read it.
   const Result game = Rimshot({"--headless", "--max-seconds", "0.5", "--data-dir", Dir()});
   EXPECT_EQ(game.exitCode, 0) << game.out;
-  EXPECT_NE(game.stdOut.find("I Demo started"), std::string::npos) << game.out;
+  EXPECT_NE(game.stdOut.find("I pLAYmUSIC"), std::string::npos) << game.out;
   EXPECT_NE(game.stdOut.find("E Preference store"), std::string::npos) << game.out;
 }
 
@@ -192,7 +192,7 @@ TEST_F(Program, AStoreLockedByAnotherProcessStopsTheRunAndIsLeftAsItIs) {
     SCOPED_TRACE(run.args[0] + " " + run.args[1]);
     EXPECT_EQ(r.exitCode, 3) << r.out;
     EXPECT_EQ(r.stdErr, run.prefix + says);
-    EXPECT_EQ(r.stdOut.find("Demo started"), std::string::npos) << r.stdOut;
+    EXPECT_EQ(r.stdOut.find("pLAYmUSIC"), std::string::npos) << r.stdOut;
   }
   close(held);
 

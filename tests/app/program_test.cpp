@@ -91,7 +91,7 @@ struct Child {
 TEST_F(Program, RunsHeadlessForItsTimeAndStoresWhatItIsToldTo) {
   const Result run = Rimshot({"--headless", "--max-seconds", "2", "--data-dir", Dir()});
   EXPECT_EQ(run.exitCode, 0) << run.out;
-  EXPECT_EQ(run.Count("I Demo started"), 1u);
+  EXPECT_EQ(run.Count("I pLAYmUSIC"), 1u) << "the first scene started its music";  // X);
 
   EXPECT_EQ(Rimshot({"prefs", "set", "coins", "int", "5", "--data-dir", Dir()}).exitCode, 0);
   const Result got = Rimshot({"prefs", "get", "coins", "--data-dir", Dir()});
@@ -167,7 +167,7 @@ TEST_F(Program, RefusesBadCommandLinesAndScriptsWithExitTwoWritingNothing) {
     EXPECT_EQ(r.exitCode, 2) << c.says << "\n" << r.out.substr(0, 400);
     EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out.substr(0, 400);
     EXPECT_LT(r.out.size(), 400u) << "one short error";
-    EXPECT_EQ(r.Count("I Demo started"), 0u);
+    EXPECT_EQ(r.Count("I pLAYmUSIC"), 0u) << "nothing ran";
     // Everything is checked before the store is opened: a refused run makes no data folder.
     EXPECT_FALSE(std::filesystem::exists(data)) << c.says;
     std::filesystem::remove_all(data);
@@ -202,17 +202,81 @@ TEST_F(Program, AutoplayCompletesLevelZeroOfModeOneButNeverOfModeZero) {
   }
 }
 
-TEST_F(Program, AScriptPressesTheDemosPlayButtonIntoTheGame) {
-  std::filesystem::create_directories(dir);
-  const std::string script = (dir / "play.txt").string();
-  const std::string dump = (dir / "screen.json").string();
-  std::ofstream(script) << "at 0.2 dump " << dump << "\nat 0.5 press Canvas/Play\nat 2 quit\n";
-  const Result r = Rimshot({"--headless", "--script", script, "--data-dir", Dir()});
-  EXPECT_EQ(r.exitCode, 0) << r.out;
-  EXPECT_EQ(r.Count("I Level_started_Mode__Lvl_0"), 1u) << r.out;
+namespace {
+
+// The text of the control at `path` in a screen dump, or "(absent)" when it is not shown.
+std::string ControlText(const std::filesystem::path& dump, const std::string& path) {
   std::stringstream written;
   written << std::ifstream(dump).rdbuf();
-  EXPECT_NE(written.str().find("\"path\": \"Canvas/Play\""), std::string::npos) << written.str();
+  const std::string text = written.str();
+  const size_t at = text.find("\"path\": \"" + path + "\"");
+  if (at == std::string::npos) return "(absent)";
+  const std::string key = "\"text\": \"";
+  const size_t from = text.find(key, at) + key.size();
+  return text.substr(from, text.find('"', from) - from);
+}
+
+}  // namespace
+
+// The first start asks about privacy and, once answered, shows the splash and the main menu
+// 10 s later; the second start asks nothing and shows the menu after 8 s. The menu shows the
+// saved balance each time.
+TEST_F(Program, TheFirstStartAsksAboutPrivacyOnceAndEveryStartEndsInTheMainMenu) {
+  std::filesystem::create_directories(dir);
+  const struct {
+    const char* name;
+    double menuDue;       // run time at which the main menu is loaded
+    const char* coins;    // saved before the run, or null
+    const char* pressAt;  // when Yes is pressed on the prompt, or null: no prompt
+  } starts[] = {{"first", 12, nullptr, "2"}, {"second", 8, "1250", nullptr}};
+  for (const auto& start : starts) {
+    SCOPED_TRACE(start.name);
+    if (start.coins) {
+      ASSERT_EQ(Rimshot({"prefs", "set", "TotalLevelreward", "int", start.coins, "--data-dir",
+                         Dir() + "/data"})
+                    .exitCode,
+                0);
+    }
+    const std::filesystem::path early = dir / (std::string(start.name) + "-early.json");
+    const std::filesystem::path before = dir / (std::string(start.name) + "-before.json");
+    const std::filesystem::path after = dir / (std::string(start.name) + "-after.json");
+    std::ofstream script(dir / "script.txt");
+    script << "at 1 dump " << early.string() << "\n";
+    if (start.pressAt) script << "at " << start.pressAt << " press Canvas/PrivacyPolicy/Yes\n";
+    script << "at " << start.menuDue - 0.3 << " dump " << before.string() << "\n"
+           << "at " << start.menuDue + 0.3 << " dump " << after.string() << "\n"
+           << "at " << start.menuDue + 0.5 << " quit\n";
+    script.close();
+    const Result r = Rimshot(
+        {"--headless", "--script", (dir / "script.txt").string(), "--data-dir", Dir() + "/data"});
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(("\n" + r.out).find("\nE "), std::string::npos) << r.out;
+    EXPECT_EQ(ControlText(early, "Canvas/PrivacyPolicy/Yes"), start.pressAt ? "YES" : "(absent)");
+    EXPECT_EQ(r.Count("I PrivacyPolicy_Press_Yes\nI Loading Scene\nI PrivacyPolicy_Press_Close"),
+              start.pressAt ? 1u : 0u)
+        << r.out;
+    EXPECT_EQ(ControlText(before, "Canvas/MainMenuPanel/Play"), "(absent)") << "not yet";
+    EXPECT_EQ(ControlText(after, "Canvas/MainMenuPanel/Play"), "PLAY");
+    EXPECT_EQ(ControlText(after, "Canvas/MainMenuPanel/Coins"), start.coins ? start.coins : "0");
+    EXPECT_EQ(Rimshot({"prefs", "get", "UserConsent", "--data-dir", Dir() + "/data"}).out, "1\n");
+  }
+}
+
+// Quit from the menu ends the run as a finished one ends: the quit hooks save, the store is
+// closed (its write-ahead log goes with it) and the exit code is 0, with no time limit set.
+TEST_F(Program, QuitYesInTheMenuEndsTheProgramCleanly) {
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "quit.txt") << "at 1 press Canvas/MainMenuPanel/Quit\n"
+                                  << "at 1.5 press Canvas/QuitPanel/Yes\n";
+  const Result r = Rimshot({"--headless", "--scene", "MainMenu", "--script",
+                            (dir / "quit.txt").string(), "--data-dir", Dir()},
+                           std::chrono::seconds(30));
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_EQ(r.Count("I Quit_Press_Yes\n"), 1u) << r.out;
+  EXPECT_EQ(("\n" + r.out).find("\nE "), std::string::npos) << r.out;
+  EXPECT_TRUE(std::filesystem::exists(dir / "prefs.sqlite3"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3-wal")) << "the store was closed";
 }
 
 // A broken scene file is a broken install: `check` lists every fault, and the game refuses to
@@ -220,13 +284,13 @@ TEST_F(Program, AScriptPressesTheDemosPlayButtonIntoTheGame) {
 TEST_F(Program, BrokenSceneFilesAreListedByCheckAndStopTheGameBeforeItStarts) {
   const Result good = Rimshot({"check"});
   EXPECT_EQ(good.exitCode, 0) << good.out;
-  EXPECT_NE(good.out.find("6 scenes"), std::string::npos) << good.out;
+  EXPECT_NE(good.out.find("8 scenes"), std::string::npos) << good.out;
 
   const std::filesystem::path assets = dir / "assets";
   std::filesystem::create_directories(dir);
   std::filesystem::copy(std::filesystem::path(RIMSHOT_SOURCE_DIR) / "assets", assets,
                         std::filesystem::copy_options::recursive);
-  std::ofstream(assets / "scenes" / "Demo.json") << "{\"objects\": [{\"name\": \"A\",}]}";
+  std::ofstream(assets / "scenes" / "Splash.json") << "{\"objects\": [{\"name\": \"A\",}]}";
   std::ofstream(assets / "scenes" / "GamePlay3.json")
       << R"({"objects": [{"name": "Sky", "components": {"Camera": {"fieldOfView": "wide"}}}]})";
   setenv("RIMSHOT_ASSETS", assets.c_str(), 1);
@@ -236,15 +300,15 @@ TEST_F(Program, BrokenSceneFilesAreListedByCheckAndStopTheGameBeforeItStarts) {
 
   EXPECT_EQ(check.exitCode, 2) << check.out;
   EXPECT_EQ(check.Count("rimshot: "), 2u) << check.out;
-  EXPECT_NE(check.out.find("rimshot: Demo.json: malformed JSON: parse error at line 1"),
+  EXPECT_NE(check.out.find("rimshot: Splash.json: malformed JSON: parse error at line 1"),
             std::string::npos)
       << check.out;
   EXPECT_NE(check.out.find("rimshot: GamePlay3.json: Sky: Camera.fieldOfView: expected a number"),
             std::string::npos)
       << check.out;
   EXPECT_EQ(run.exitCode, 2) << run.out;
-  EXPECT_NE(run.out.find("Demo.json: malformed JSON"), std::string::npos) << run.out;
-  EXPECT_EQ(run.Count("I Demo started"), 0u);
+  EXPECT_NE(run.out.find("Splash.json: malformed JSON"), std::string::npos) << run.out;
+  EXPECT_EQ(run.Count("I pLAYmUSIC"), 0u) << "nothing ran";
   EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "nothing was stored";
 }
 
@@ -278,6 +342,27 @@ TEST_F(Program, ABrokenOrMissingAdConfigurationStopsTheGameBeforeItStarts) {
     EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "nothing was stored";
   }
   unsetenv("RIMSHOT_ASSETS");
+}
+
+// The web addresses are part of the install as well.
+TEST_F(Program, ABrokenWebAddressFileStopsTheGameBeforeItStarts) {
+  const std::filesystem::path assets = dir / "assets";
+  std::filesystem::create_directories(dir);
+  std::filesystem::copy(std::filesystem::path(RIMSHOT_SOURCE_DIR) / "assets", assets,
+                        std::filesystem::copy_options::recursive);
+  std::ofstream(assets / "web.json") << R"json({"storeListing": "https://a.example",
+    "moreApps": "https://b.example", "privacyPolicy": "javascript:alert(1)"})json";
+  setenv("RIMSHOT_ASSETS", assets.c_str(), 1);
+  const Result check = Rimshot({"check"});
+  const Result run = Rimshot({"--headless", "--max-seconds", "1", "--data-dir", Dir() + "/data"});
+  unsetenv("RIMSHOT_ASSETS");
+  for (const Result* r : {&check, &run}) {
+    EXPECT_EQ(r->exitCode, 2) << r->out;
+    EXPECT_EQ(r->out,
+              "rimshot: web.json: privacyPolicy: expected an http or https address\n"
+              "rimshot: web.json: socialPage: missing\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "nothing was stored";
 }
 
 // Asked to stop, a windowed game in the middle of play ends as a finished run does: it quits,

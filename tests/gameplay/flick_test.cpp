@@ -131,7 +131,7 @@ TEST(Flicks, TheGamesPointsAreWhereTheCameraShowsTheBallAndTheRim) {
             0.01f);
   EXPECT_LT(glm::distance(*points[1].at, glm::vec2(camera.WorldToScreenPoint(rim))), 0.01f);
   EXPECT_GT(points[1].at->y, points[0].at->y) << "the rim is above the ball";
-  world.engine.LoadScene("Demo");
+  world.engine.LoadScene("Splash");
   world.Frames(1);
   for (const auto& p : scenes::GamePoints(world.engine)) EXPECT_FALSE(p.at) << p.name;
 }

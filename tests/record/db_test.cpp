@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "platform/core/log.h"
 #include "support/game_world.h"
@@ -493,18 +494,23 @@ TEST(DBInScene, ADailyRewardDayWrittenDirectlySurvivesPauseResumeAndQuit) {
   }
 }
 
-// The Demo scene holds the record with firstRun false: the first start writes it, later
-// starts load it.
+// The first scene, the splash, holds the record with firstRun false: the first start writes it,
+// later starts load it.
 TEST(DBInScene, TheFirstSceneWritesTheRecordOnceAndThenLoadsIt) {
   GameWorld world;
-  world.engine.LoadScene("Demo");
+  world.engine.LoadScene("Splash");
   world.Frames(2);
   EXPECT_EQ(Prefs::GetInt("firstRun5", -1), 0);
-  EXPECT_EQ(Prefs::Store().Entries().size(), kBaseRecord.size());
+  // The record, and beside it only the volumes the scene's sound manager sets as it starts.
+  std::set<std::string> expected = {"SoundVolume", "MusicVolume"};
+  for (const auto& [key, value] : kBaseRecord) expected.insert(key);
+  std::set<std::string> stored;
+  for (const auto& [key, value] : Contents()) stored.insert(key);
+  EXPECT_EQ(stored, expected);
   EXPECT_FALSE(Prefs::HasKey("LevelPlayed"));
 
   Prefs::SetInt("goldCoins", 5);
-  world.engine.LoadScene("Demo");
+  world.engine.LoadScene("Splash");
   world.Frames(2);
   DB* db = world.engine.FindPath("DB")->GetComponent<DB>();
   ASSERT_NE(db, nullptr);
