@@ -1,4 +1,4 @@
-#include "economy/menu_fixture.h"
+#include "menu/menu_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "economy/daily_reward_listner.h"
-#include "economy/menu_fixture.h"
+#include "menu/menu_fixture.h"
 #include "global/array_prefs.h"
 #include "global/constants.h"
 #include "platform/store/prefs.h"

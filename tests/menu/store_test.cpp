@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/menu_fixture.h"
+#include "menu/menu_fixture.h"
 #include "economy/store_listner.h"
 #include "global/constants.h"
 #include "platform/core/log.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/menu_fixture.h"
+#include "menu/menu_fixture.h"
 #include "global/constants.h"
 #include "platform/audio/audio_source.h"
 #include "platform/store/prefs.h"

@@ -5,7 +5,7 @@
 
 #include "economy/daily_reward_btn_listner.h"
 #include "economy/daily_reward_listner.h"
-#include "economy/menu_fixture.h"
+#include "menu/menu_fixture.h"
 #include "global/array_prefs.h"
 #include "global/constants.h"
 #include "global/date_time_prefs.h"
