@@ -8,9 +8,9 @@
 #include <random>
 
 #include "economy/daily_reward_listner.h"
-#include "menu/menu_fixture.h"
 #include "global/array_prefs.h"
 #include "global/constants.h"
+#include "menu/menu_fixture.h"
 #include "platform/store/prefs.h"
 #include "store/must_open.h"
 #include "store/temp_dir.h"
@@ -39,6 +39,8 @@ int CoinsAfter(int claims) {
   world.Spawn(MenuFixtureScene());
   world.Frames(2);
   auto& panel = Component<DailyRewardListner>(world.engine, "Canvas/DailyRewardPanel");
+  // Ready: the kill clock starts now, not while the menu is being built.
+  if (write(report, &claimed, sizeof claimed) != sizeof claimed) _exit(3);
   for (int32_t n = claimed + 1;; ++n) {
     panel.OnPress_Claim();
     if (write(report, &n, sizeof n) != sizeof n) _exit(3);
@@ -73,12 +75,13 @@ TEST(ClaimDurability, AKillRightAfterAClaimLosesNeitherTheCoinsNorTheDay) {
   std::mt19937 random(20261223);
   std::uniform_int_distribution<int> delayMs(20, 80);
   int32_t acknowledged = 0;
+  // Made once here, the clips and scene files come to every claimer ready.
+  GameWorld::Clips();
+  GameWorld::Scenes();
   for (int round = 0; round < 25; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(random));
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -86,6 +89,14 @@ TEST(ClaimDurability, AKillRightAfterAClaimLosesNeitherTheCoinsNorTheDay) {
       Claim(file, acknowledged, fds[1]);
     }
     close(fds[1]);
+    int32_t ready = -1;
+    if (read(fds[0], &ready, sizeof ready) != sizeof ready) {
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
+      FAIL() << "the claimer did not get ready";
+    }
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(random));
     const int32_t told = LastAcknowledged(fds[0], acknowledged, deadline, child);
     close(fds[0]);
     int status = 0;

@@ -5,10 +5,10 @@
 
 #include "economy/daily_reward_btn_listner.h"
 #include "economy/daily_reward_listner.h"
-#include "menu/menu_fixture.h"
 #include "global/array_prefs.h"
 #include "global/constants.h"
 #include "global/date_time_prefs.h"
+#include "menu/menu_fixture.h"
 #include "platform/store/prefs.h"
 #include "support/game_world.h"
 

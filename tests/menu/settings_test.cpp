@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "menu/menu_fixture.h"
 #include "global/constants.h"
+#include "menu/menu_fixture.h"
 #include "platform/audio/audio_source.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/slider.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "menu/menu_fixture.h"
 #include "economy/store_listner.h"
 #include "global/constants.h"
+#include "menu/menu_fixture.h"
 #include "platform/core/log.h"
 #include "platform/store/prefs.h"
 #include "support/game_world.h"
