@@ -62,6 +62,10 @@ void Renderer::RemoveOverlay(Overlay& overlay) {
   passes_->overlays.Remove(overlay);
 }
 
+glm::ivec2 Renderer::viewSize() const {
+  return passes_->target.size();
+}
+
 const GraphicsQuality& Renderer::quality() const {
   const GraphicsQuality* provided = engine_.Service<GraphicsQuality>();
   return provided ? *provided : defaultQuality_;
