@@ -186,7 +186,10 @@ void DailyRewardListner::RewardPlayer(int _day) {
     Log::Error("DailyRewardDay " + std::to_string(_day) + " is no day of the reward table");
   }
   engine::GameObject* popup = Congratspanel.get();
-  if (!popup) popup = UIManager::Instance().MessagePopup.get();
+  // Looked up, not made: a scene without a panel list has no popup to show.
+  const UIManager* ui =
+      UIManager::HasInstance() ? &UIManager::Instance() : engine().FindFirstActive<UIManager>();
+  if (!popup && ui) popup = ui->MessagePopup.get();
   if (!popup) return;
   popup->SetActive(true);
   if (auto* message = popup->GetComponent<MessageListner>()) {

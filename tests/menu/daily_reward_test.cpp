@@ -197,3 +197,16 @@ TEST_F(DailyReward, ADayLaterTheNextDayIsClaimed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DailyReward, APanelWithoutAPanelListPaysAndMakesNoPopup) {
+  world.Spawn(R"({"include": ["menu/daily_reward.json"], "objects": [
+    {"use": "Canvas", "children": [{"use": "DailyRewardPanel"}]}]})");
+  world.Frames(1);
+  ASSERT_TRUE(Click(world.engine, kWindow + "/Claim"));
+  EXPECT_EQ(Prefs::GetInt(Constants::Totalreward), 1000);
+  EXPECT_EQ(world.engine.FindPath("UIManager"), nullptr);
+}
+
+}  // namespace
