@@ -1,7 +1,8 @@
 // The frame-rate guard at work on a frame that is too slow: GamePlay2 with the autoplayer in a
 // large window at the highest quality, each frame stepped by the wall time the one before took,
 // as a real run steps. Prints the rendering resolution of each rung of the ladder the guard
-// walks and the median frame time spent on it. Needs a display (run it under Xvfb for the
+// walks, the median frame time spent on it, and the median of more frames on each rung taken
+// in turn afterwards. Needs a display (run it under Xvfb for the
 // software renderer's figures); `--size WxH` sets the window (default 1080x1920).
 #include <algorithm>
 #include <chrono>
@@ -72,34 +73,49 @@ int main(int argc, char** argv) {
   guard.timerForFPS_Low = 2;
   std::printf("window %dx%d, quality %d\n", runtime.screen.width, runtime.screen.height,
               runtime.quality.level());
-  std::printf("%-12s %8s %16s\n", "frame", "frames", "median frame ms");
 
-  auto frameText = [&] {
-    const engine::RenderResolution& r = runtime.resolution;
-    const glm::ivec2 f = r.FrameFor({runtime.screen.width, runtime.screen.height});
-    return std::to_string(f.x) + "x" + std::to_string(f.y);
+  auto frameNow = [&] {
+    return runtime.resolution.FrameFor({runtime.screen.width, runtime.screen.height});
   };
-  std::string rung = frameText();
-  std::vector<double> times;
+  auto text = [](const glm::ivec2& f) { return std::to_string(f.x) + "x" + std::to_string(f.y); };
   float dt = 1.0f / 60;
-  // Four rungs below the native one, then a while on the last.
-  int afterLast = 0;
-  for (int frame = 0; frame < 5000 && afterLast < 60; ++frame) {
+  auto timedFrame = [&] {
     const auto start = std::chrono::steady_clock::now();
     runtime.Step(dt);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     dt = static_cast<float>(took.count());
-    const std::string now = frameText();
-    if (now != rung) {
-      std::printf("%-12s %8zu %16.1f\n", rung.c_str(), times.size(), Median(times));
-      rung = now;
-      times.clear();
-      continue;  // the frame that switched was drawn at the old size
+    return took.count() * 1000;
+  };
+
+  // The walk: the guard alone decides when to step.
+  std::vector<glm::ivec2> rungs = {frameNow()};
+  std::vector<std::vector<double>> walk(1);
+  int afterLast = 0;
+  for (int frame = 0; frame < 5000 && afterLast < 30; ++frame) {
+    const double ms = timedFrame();
+    if (frameNow() != rungs.back()) {
+      rungs.push_back(frameNow());  // the frame that switched was drawn at the old size
+      walk.emplace_back();
+      continue;
     }
-    times.push_back(took.count() * 1000);
+    walk.back().push_back(ms);
     if (guard.counter > 3) ++afterLast;
   }
-  std::printf("%-12s %8zu %16.1f\n", rung.c_str(), times.size(), Median(times));
+  // The same rungs again, taken in turn round after round, so that a machine busy with other
+  // work slows every rung alike.
+  std::vector<std::vector<double>> again(rungs.size());
+  for (int round = 0; round < 6; ++round)
+    for (size_t r = 0; r < rungs.size(); ++r) {
+      runtime.resolution.Set(rungs[r].x, rungs[r].y, false);
+      timedFrame();  // the frame that switches
+      for (int i = 0; i < 15; ++i) again[r].push_back(timedFrame());
+    }
+
+  std::printf("%-12s %12s %18s %18s\n", "frame", "walk frames", "walk median ms",
+              "median ms in turn");
+  for (size_t r = 0; r < rungs.size(); ++r)
+    std::printf("%-12s %12zu %18.1f %18.1f\n", text(rungs[r]).c_str(), walk[r].size(),
+                Median(walk[r]), Median(again[r]));
   std::printf("steps taken %d, saved counter %d\n", guard.counter,
               engine::Prefs::GetInt("ScreenResolutionCounter"));
   window.renderer().RemoveOverlay(runtime.ui);
