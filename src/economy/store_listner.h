@@ -31,6 +31,8 @@ class StoreListner : public engine::Behaviour<StoreListner> {
 
   void UpdateTxts();
   void OnPress_Close();
+  // Both only click until rewarded videos reach the store; WatchVideo reads the pack's count
+  // and changes nothing.
   void OnPress_WatchVideo();
   void WatchVideo(int pack);
   // One watched video of pack `packindex`; no control reaches it yet.
