@@ -3,6 +3,10 @@
 #include "ads/analytics/analytics_bootstrap.h"
 #include "ads/show_medium_banner.h"
 #include "ads/show_small_banner.h"
+#include "economy/daily_reward_btn_listner.h"
+#include "economy/daily_reward_handler.h"
+#include "economy/daily_reward_listner.h"
+#include "economy/store_listner.h"
 #include "gameplay/animation_triggers.h"
 #include "gameplay/cull_distance.h"
 #include "gameplay/gameplay_controller.h"
@@ -15,6 +19,9 @@
 #include "gameplay/theme_manager.h"
 #include "global/db.h"
 #include "platform/scene/platform_types.h"
+#include "settings/controls_listener.h"
+#include "settings/quality_settings_adjuster.h"
+#include "settings/settings_listner.h"
 #include "shooting/ball_cleanup.h"
 #include "shooting/goal_area.h"
 #include "shooting/goal_celebration.h"
@@ -88,6 +95,14 @@ engine::ComponentRegistry MakeComponentRegistry() {
   r.Add<SureListner>("SureListner");
   r.Add<PopupPanel>("PopupPanel");
   r.Add<SceneLoadOnShow>("SceneLoadOnShow");
+  // Daily reward, store and settings
+  r.Add<DailyRewardHandler>("DailyRewardHandler");
+  r.Add<DailyRewardListner>("DailyRewardListner");
+  r.Add<DailyRewardBtnListner>("DailyRewardBtnListner");
+  r.Add<StoreListner>("StoreListner");
+  r.Add<SettingsListner>("SettingsListner");
+  r.Add<ControlsListener>("ControlsListener");
+  r.Add<QualitySettingsAdjuster>("QualitySettingsAdjuster");
   // Advertising and analytics
   r.Add<ShowSmallBanner>("ShowSmallBanner");
   r.Add<ShowMediumBanner>("ShowMediumBanner");

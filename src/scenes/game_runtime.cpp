@@ -25,6 +25,7 @@ GameRuntime::GameRuntime(std::unique_ptr<engine::AudioDevice> audio, engine::Cli
   engine.Provide<engine::Analytics>(analytics);
   engine.Provide<engine::Device>(device);
   engine.Provide<engine::GraphicsQuality>(quality);
+  engine.Provide<engine::RenderResolution>(resolution);
   engine.Provide<engine::PhysicsWorld>(physics);
   engine.Provide<engine::Pointer>(pointer);
   engine.Provide<engine::PointerScript>(gestures);

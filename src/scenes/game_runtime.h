@@ -13,6 +13,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/render/graphics_quality.h"
 #include "platform/render/mesh_cache.h"
+#include "platform/render/render_resolution.h"
 #include "platform/render/texture_cache.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/scene_assets.h"
@@ -43,6 +44,7 @@ class GameRuntime {
   engine::Device device;
   engine::Screen screen;
   engine::GraphicsQuality quality;
+  engine::RenderResolution resolution;
   engine::ComponentRegistry registry;
   engine::MeshCache meshes;
   engine::TextureCache textures;

@@ -19,6 +19,7 @@
 #include "platform/render/overlay.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/procedural_textures.h"
+#include "platform/render/render_resolution.h"
 #include "platform/render/windowed_run.h"
 #include "virtual_display.h"
 
@@ -98,6 +99,7 @@ class WindowTest : public testing::Test {
     engine.Provide<Screen>(screen);
     engine.Provide<Pointer>(pointer);
     engine.Provide<GraphicsQuality>(quality);
+    engine.Provide<RenderResolution>(resolution);
     run = std::make_unique<WindowedRun>(engine, screen, pointer, WindowOptions{.vsync = false});
     engine.AddSystem(pointer);
     BuildScene();
@@ -135,6 +137,7 @@ class WindowTest : public testing::Test {
   Engine engine;
   Pointer pointer;
   GraphicsQuality quality;
+  RenderResolution resolution;
   MeshCache meshes;
   PanelOverlay panel;
   Camera* camera = nullptr;
@@ -197,6 +200,35 @@ TEST_F(WindowTest, EveryQualityLevelDrawsAndSwitchesWhileRunning) {
   EXPECT_EQ(calls[0], 2);
   EXPECT_EQ(calls[1], 3);
   EXPECT_EQ(calls[2], 3);
+}
+
+// A lowered rendering resolution draws the view into a smaller frame, stretched over the
+// whole window: the sphere stays where it was, the overlay stays sharp at window size.
+TEST_F(WindowTest, TheViewIsDrawnAtTheRenderingResolutionAndFillsTheWindow) {
+  quality.SetLevel(1);  // full render scale, no multisampling
+  engine.Step(1.0f / 60);
+  const Image full = Shoot("full.png");
+  ASSERT_EQ(run->renderer().viewSize(), glm::ivec2(540, 960));
+  const struct {
+    int w, h, level;
+    bool fullScreen;
+    glm::ivec2 view;
+  } cases[] = {{432, 768, 1, false, {432, 768}},
+               {270, 480, 1, false, {270, 480}},
+               {270, 480, 0, false, {203, 360}},  // and the low level's own render scale
+               {270, 480, 1, true, {540, 960}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " level " +
+                 std::to_string(c.level) + (c.fullScreen ? " full screen" : ""));
+    resolution.Set(c.w, c.h, c.fullScreen);
+    quality.SetLevel(c.level);
+    engine.Step(1.0f / 60);
+    const Image shot = Shoot("reduced.png");
+    EXPECT_EQ(run->renderer().viewSize(), c.view);
+    ASSERT_EQ(shot.width, 540);
+    for (const glm::ivec2 at : {glm::ivec2(270, 480), glm::ivec2(500, 900), glm::ivec2(140, 100)})
+      for (int k = 0; k < 3; ++k) EXPECT_NEAR(shot.At(at.x, at.y)[k], full.At(at.x, at.y)[k], 12);
+  }
 }
 
 TEST_F(WindowTest, SdlEventsBecomePointerAndApplicationEvents) {

@@ -40,18 +40,21 @@ void FrameTarget::Release() {
   scene_ = resolve_ = color_ = depth_ = resolved_ = 0;
 }
 
-void FrameTarget::Configure(const glm::ivec2& windowSize, float scale, int samples) {
+void FrameTarget::Configure(const glm::ivec2& windowSize, const glm::ivec2& frameSize, float scale,
+                            int samples) {
   GLint most = 0;
   if (samples > 0) glGetIntegerv(GL_MAX_SAMPLES, &most);
   samples = std::clamp(samples, 0, static_cast<int>(most));
   scale = std::clamp(scale, 0.25f, 1.0f);
-  if (windowSize == window_ && scale == scale_ && samples == samples_) return;
+  if (windowSize == window_ && frameSize == frame_ && scale == scale_ && samples == samples_)
+    return;
   Release();
   window_ = windowSize;
+  frame_ = frameSize;
   scale_ = scale;
   samples_ = samples;
-  size_ = glm::max(glm::ivec2(glm::round(glm::vec2(windowSize) * scale)), glm::ivec2(1));
-  if (scale == 1.0f && samples == 0) return;
+  size_ = glm::max(glm::ivec2(glm::round(glm::vec2(frameSize) * scale)), glm::ivec2(1));
+  if (size_ == windowSize && samples == 0) return;
   color_ = Renderbuffer(GL_RGBA8, size_, samples);
   depth_ = Renderbuffer(GL_DEPTH24_STENCIL8, size_, samples);
   scene_ = Framebuffer(color_, depth_);

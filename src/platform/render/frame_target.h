@@ -6,9 +6,9 @@
 
 namespace engine {
 
-// Where the 3D view is drawn. At full scale without multisampling that is the window itself;
-// otherwise an offscreen framebuffer (multisampled, or smaller than the window) that Present
-// resolves and stretches into the window.
+// Where the 3D view is drawn. A frame of the window's size at full scale without multisampling
+// is the window itself; otherwise an offscreen framebuffer (multisampled, or smaller than the
+// window) that Present resolves and stretches into the window.
 class FrameTarget {
  public:
   FrameTarget() = default;
@@ -17,7 +17,9 @@ class FrameTarget {
   ~FrameTarget() { Release(); }
 
   // Cheap when nothing changed.
-  void Configure(const glm::ivec2& windowSize, float scale, int samples);
+  // The view is `frameSize` (the rendering resolution) times `scale` (the quality's share).
+  void Configure(const glm::ivec2& windowSize, const glm::ivec2& frameSize, float scale,
+                 int samples);
   bool offscreen() const { return scene_ != 0; }
   // Pixels of the 3D view.
   glm::ivec2 size() const { return size_; }
@@ -29,7 +31,7 @@ class FrameTarget {
  private:
   void Release();
 
-  glm::ivec2 window_{0}, size_{0};
+  glm::ivec2 window_{0}, frame_{0}, size_{0};
   float scale_ = 1;
   int samples_ = 0;
   GLuint scene_ = 0, resolve_ = 0;

@@ -11,6 +11,7 @@
 #include "platform/render/mesh_lods.h"
 #include "platform/render/overlay_pass.h"
 #include "platform/render/particle_pass.h"
+#include "platform/render/render_resolution.h"
 #include "platform/render/scene_pass.h"
 #include "platform/render/screenshot.h"
 #include "platform/render/shadow_map.h"
@@ -61,6 +62,10 @@ void Renderer::RemoveOverlay(Overlay& overlay) {
   passes_->overlays.Remove(overlay);
 }
 
+glm::ivec2 Renderer::viewSize() const {
+  return passes_->target.size();
+}
+
 const GraphicsQuality& Renderer::quality() const {
   const GraphicsQuality* provided = engine_.Service<GraphicsQuality>();
   return provided ? *provided : defaultQuality_;
@@ -96,7 +101,9 @@ void Renderer::Draw() {
   const glm::ivec2 size = window_.size();
   const QualitySettings settings = quality().settings();
   Passes& p = *passes_;
-  p.target.Configure(size, settings.renderScale, settings.msaaSamples);
+  const RenderResolution* resolution = engine_.Service<RenderResolution>();
+  const glm::ivec2 frame = resolution ? resolution->FrameFor(size) : size;
+  p.target.Configure(size, frame, settings.renderScale, settings.msaaSamples);
   drawCalls_ = 0;
   const Camera* camera = FirstEnabled<Camera>(engine_);
   // A camera with a broken transform or lens would smear its numbers over every pixel.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,8 @@ class Renderer : public System {
   int drawCalls() const { return drawCalls_; }
   // Frames drawn and shown so far.
   unsigned long long framesDrawn() const { return framesDrawn_; }
+  // Pixels of the 3D view last drawn: the rendering resolution times the quality's scale.
+  glm::ivec2 viewSize() const;
 
   // Shadows reach this far from the camera, in metres.
   float shadowDistance = 20.0f;

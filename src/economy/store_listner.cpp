@@ -1,0 +1,101 @@
+#include "economy/store_listner.h"
+
+#include <string>
+
+#include "global/constants.h"
+#include "platform/core/log.h"
+#include "platform/scene/component_registry.h"
+#include "platform/store/prefs.h"
+#include "ui/sounds_manager.h"
+
+namespace {
+
+std::string PackKey(int pack) {
+  return "watchvideopack" + std::to_string(pack);
+}
+
+void Click() {
+  if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(sounds->buttonPress);
+}
+
+}  // namespace
+
+void StoreListner::ShowProgress(size_t pack) {
+  if (pack >= NumberofWatchedvideo.size() || pack >= NumberOfVideos.size()) return;
+  if (engine::Text* text = NumberofWatchedvideo[pack].get())
+    text->text = "WATCH " + std::to_string(Constants::Getprefs(PackKey(static_cast<int>(pack)))) +
+                 "/" + std::to_string(NumberOfVideos[pack]) + " VIDEO";
+}
+
+void StoreListner::OnEnable() {
+  for (size_t p = 0; p < Amounts.size(); ++p) {
+    if (Amounts[p] && p < AmountofVideos.size())
+      Amounts[p]->text = std::to_string(AmountofVideos[p]);
+    ShowProgress(p);
+  }
+}
+
+void StoreListner::UpdateTxts() {
+  if (coinsTxt) coinsTxt->text = std::to_string(Constants::Getprefs(Constants::Totalreward));
+  if (daimondTxt) daimondTxt->text = std::to_string(Constants::Getprefs(Constants::Daimond));
+}
+
+void StoreListner::OnPress_Close() {
+  Constants::FBAnalytic_EventDesign("Store_Press_Close");
+  Click();
+  gameObject().SetActive(false);
+}
+
+void StoreListner::OnPress_WatchVideo() {
+  Click();
+}
+
+void StoreListner::WatchVideo(int pack) {
+  Constants::Getprefs(PackKey(pack));
+}
+
+void StoreListner::Getcoins() {
+  if (packindex < 0 || static_cast<size_t>(packindex) >= NumberOfVideos.size() ||
+      static_cast<size_t>(packindex) >= AmountofVideos.size()) {
+    engine::Log::Error("Store pack " + std::to_string(packindex) + " does not exist");
+    return;
+  }
+  const size_t pack = static_cast<size_t>(packindex);
+  // The count and the coins it earns go in together: a kill cannot pay twice or lose the pay.
+  engine::Prefs::Batch([&] {
+    const int watched = Constants::Getprefs(PackKey(packindex)) + 1;
+    Constants::SetPref(PackKey(packindex), watched);
+    ShowProgress(pack);
+    if (watched == NumberOfVideos[pack]) {
+      Constants::SetPref(Constants::Totalreward,
+                         Constants::Getprefs(Constants::Totalreward) + AmountofVideos[pack]);
+      UpdateTxts();
+    }
+  });
+}
+
+void StoreListner::addstorecoins() {
+  Constants::SetPref(Constants::Totalreward, Constants::Getprefs(Constants::Totalreward) + 300);
+}
+
+void StoreListner::Reflect(engine::TypeBuilder<StoreListner>& t) {
+  t.Field("coinsTxt", &StoreListner::coinsTxt)
+      .Field("daimondTxt", &StoreListner::daimondTxt)
+      .Field("Amounts", &StoreListner::Amounts)
+      .Field("NumberofWatchedvideo", &StoreListner::NumberofWatchedvideo)
+      .Field("AmountofVideos", &StoreListner::AmountofVideos)
+      .Field("NumberOfVideos", &StoreListner::NumberOfVideos)
+      .Field("packindex", &StoreListner::packindex)
+      .Check([](const StoreListner& s) -> engine::Status {
+        const size_t packs = s.Amounts.size();
+        if (s.NumberofWatchedvideo.size() != packs || s.AmountofVideos.size() != packs ||
+            s.NumberOfVideos.size() != packs)
+          return engine::Fail(
+              "Amounts, NumberofWatchedvideo, AmountofVideos and NumberOfVideos "
+              "need one entry per pack");
+        return {};
+      })
+      .Operation("OnPress_Close", &StoreListner::OnPress_Close)
+      .Operation("OnPress_WatchVideo", &StoreListner::OnPress_WatchVideo)
+      .Operation("WatchVideo", &StoreListner::WatchVideo);
+}

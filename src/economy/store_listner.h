@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/ui/text.h"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
+// The store: live coin and diamond balances and the watch-video coin packs. Pack p pays
+// AmountofVideos[p] coins once, on the video that brings its count to NumberOfVideos[p]; the
+// four arrays have an entry for every pack (the scene check holds them to that).
+class StoreListner : public engine::Behaviour<StoreListner> {
+ public:
+  static void Reflect(engine::TypeBuilder<StoreListner>& t);
+
+  engine::Ref<engine::Text> coinsTxt;
+  engine::Ref<engine::Text> daimondTxt;
+  std::vector<engine::Ref<engine::Text>> Amounts;
+  std::vector<engine::Ref<engine::Text>> NumberofWatchedvideo;
+  std::vector<int> AmountofVideos;
+  std::vector<int> NumberOfVideos;
+  int packindex = 0;
+
+  void OnEnable() override;
+  void OnStart() override { UpdateTxts(); }
+  void OnFrame() override { UpdateTxts(); }
+
+  void UpdateTxts();
+  void OnPress_Close();
+  // Both only click until rewarded videos reach the store; WatchVideo reads the pack's count
+  // and changes nothing.
+  void OnPress_WatchVideo();
+  void WatchVideo(int pack);
+  // One watched video of pack `packindex`; no control reaches it yet.
+  void Getcoins();
+  void addstorecoins();
+
+ private:
+  void ShowProgress(size_t pack);
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
+// The settings panel: effect and music volume (saved at once by the sound manager), graphics
+// quality for this run, the control type, vibration, the privacy policy and the version.
+class SettingsListner : public engine::Behaviour<SettingsListner> {
+ public:
+  static void Reflect(engine::TypeBuilder<SettingsListner>& t);
+
+  engine::Ref<engine::Slider> soundSlider;
+  engine::Ref<engine::Slider> musicSlider;
+  engine::Ref<engine::Text> versionTxt;
+  engine::Ref<engine::GameObject> Vibration;
+  engine::Ref<engine::GameObject> Vibratioff;
+  // Touch, steering, gyro.
+  std::vector<engine::Ref<engine::GameObject>> ControlsHover;
+  // The privacy page; the same address as the main menu's privacy button.
+  std::string privacyPolicyUrl;
+
+  void OnEnable() override;
+
+  void OnSoundSliderValueChange(float value);
+  void OnMusicSliderValueChange(float value);
+  void OnPress_Low() { SetQuality(0); }
+  void OnPress_Medium() { SetQuality(1); }
+  void OnPress_High() { SetQuality(2); }
+  void touchControls();
+  void SteeringControls();
+  void JyroControls();
+  void set_StatusControls();
+  void OnPress_OnVibration();
+  void OnPress_OffVibration();
+  void OnPress_PrivacyPolicy();
+  void OnPress_Withdraw();
+  void OnPress_Close();
+
+ private:
+  void SetQuality(int level);
+  void Highlight(size_t index);
+  void ShowVibration(bool on);
+};

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "global/constants.h"
+#include "menu/menu_fixture.h"
+#include "platform/audio/audio_source.h"
+#include "platform/store/prefs.h"
+#include "platform/ui/slider.h"
+#include "settings/controls_listener.h"
+#include "settings/settings_listner.h"
+#include "support/game_world.h"
+
+using engine::Prefs;
+
+namespace {
+
+constexpr char kSettings[] = "Canvas/SettingsPanel";
+const std::string kWindow = std::string(kSettings) + "/Window";
+
+struct Settings : ::testing::Test {
+  GameWorld world;
+  void SetUp() override { world.Spawn(MenuFixtureScene(false)); }
+  void TearDown() override { Constants::SelectedControltype = Constants::Controls::Touch; }
+  void Show() {
+    At(world.engine, kSettings).SetActive(false);
+    At(world.engine, kSettings).SetActive(true);
+    world.Frames(1);
+  }
+  bool Shown(const std::string& path) { return At(world.engine, path).activeSelf(); }
+  float Volume(const char* source) {
+    return Component<engine::AudioSource>(world.engine, std::string("SoundsManager/") + source)
+        .volume();
+  }
+};
+
+TEST_F(Settings, TheVibrationIndicatorFollowsTheSavedValueOnEveryOpening) {
+  const struct {
+    const char* saved;  // nullptr: unset
+    int value;
+    bool on;
+  } cases[] = {{nullptr, 0, false}, {"0", 0, false}, {"1", 1, true}, {"5", 5, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saved ? c.saved : "unset");
+    if (c.saved)
+      Prefs::SetInt("Vibration", c.value);
+    else
+      Prefs::DeleteKey("Vibration");
+    Show();
+    EXPECT_EQ(Shown(kWindow + "/Vibration/On"), c.on);
+    EXPECT_EQ(Shown(kWindow + "/Vibration/Off"), !c.on);
+  }
+}
+
+TEST_F(Settings, TheVibrationButtonsSaveAndSwapTheIndicators) {
+  Show();
+  ASSERT_TRUE(Click(world.engine, kWindow + "/Vibration/Off"));
+  EXPECT_EQ(Prefs::GetInt("Vibration"), 1);
+  EXPECT_TRUE(Shown(kWindow + "/Vibration/On"));
+  EXPECT_FALSE(Shown(kWindow + "/Vibration/Off"));
+  ASSERT_TRUE(Click(world.engine, kWindow + "/Vibration/On"));
+  EXPECT_EQ(Prefs::GetInt("Vibration"), 0);
+  EXPECT_FALSE(Shown(kWindow + "/Vibration/On"));
+  EXPECT_TRUE(Shown(kWindow + "/Vibration/Off"));
+}
+
+TEST_F(Settings, TheSlidersShowTheSavedVolumesAndADragAppliesAndSavesAtOnce) {
+  Prefs::SetFloat("SoundVolume", 0.25f);
+  Prefs::SetFloat("MusicVolume", 0.5f);
+  Show();
+  auto& sound = Component<engine::Slider>(world.engine, kWindow + "/Sound/Slider");
+  auto& music = Component<engine::Slider>(world.engine, kWindow + "/Music/Slider");
+  EXPECT_FLOAT_EQ(sound.value(), 0.25f);
+  EXPECT_FLOAT_EQ(music.value(), 0.5f);
+  EXPECT_FLOAT_EQ(Volume("Effects"), 0.25f);
+  EXPECT_FLOAT_EQ(Volume("Music"), 0.5f);
+  sound.SetValue(0.8f);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("SoundVolume"), 0.8f);
+  EXPECT_FLOAT_EQ(Volume("Effects"), 0.8f);
+  music.SetValue(0.1f);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("MusicVolume"), 0.1f);
+  EXPECT_FLOAT_EQ(Volume("Music"), 0.1f);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("SoundVolume"), 0.8f);
+}
+
+TEST_F(Settings, TheQualityButtonsSwitchTheLevelAtOnce) {
+  Show();
+  const size_t stored = Prefs::Store().Entries().size();
+  const struct {
+    const char* button;
+    int level;
+  } cases[] = {{"Low", 0}, {"High", 2}, {"Medium", 1}, {"Low", 0}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(Click(world.engine, kWindow + "/Quality/" + c.button));
+    EXPECT_EQ(world.quality.level(), c.level) << c.button;
+  }
+  EXPECT_EQ(Prefs::Store().Entries().size(), stored) << "the level is for this run only";
+}
+
+TEST_F(Settings, AControlTypeHighlightsExactlyItsEntryAndTheDisplayFollows) {
+  Show();
+  const char* hovers[] = {"Touch", "Steering", "Gyro"};
+  const struct {
+    const char* button;
+    Constants::Controls type;
+    int highlighted;
+  } cases[] = {{"Steering", Constants::Controls::steering, 1},
+               {"Gyro", Constants::Controls::Gyro, 2},
+               {"Touch", Constants::Controls::Touch, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    ASSERT_TRUE(Click(world.engine, kWindow + "/Controls/" + c.button));
+    EXPECT_EQ(Constants::SelectedControltype, c.type);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(Shown(kWindow + "/Controls/" + hovers[k] + "/Hover"), k == c.highlighted)
+          << hovers[k];
+    Component<SettingsListner>(world.engine, kSettings).set_StatusControls();
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(Shown(kWindow + "/Controls/" + hovers[k] + "/Hover"), k == c.highlighted);
+    Show();
+    const bool touch = c.type == Constants::Controls::Touch;
+    EXPECT_EQ(Shown(kWindow + "/ControlsDisplay/Steering"), touch);
+    EXPECT_EQ(Shown(kWindow + "/ControlsDisplay/Touch"), !touch);
+    EXPECT_FALSE(Shown(kWindow + "/ControlsDisplay/Jyro"));
+  }
+}
+
+TEST_F(Settings, TheVersionLineThePrivacyPageAndTheClosingButtons) {
+  Show();
+  EXPECT_EQ(TextAt(world.engine, kWindow + "/Version"),
+            "V" + std::string(engine::Device::version()));
+  EXPECT_EQ(TextAt(world.engine, kWindow + "/Version").find(' '), std::string::npos);
+  ASSERT_TRUE(Click(world.engine, kWindow + "/PrivacyPolicy"));
+  ASSERT_EQ(world.device.openedUrls().size(), 1u);
+  EXPECT_EQ(world.device.openedUrls()[0],
+            Component<SettingsListner>(world.engine, kSettings).privacyPolicyUrl);
+  for (const char* button : {"Withdraw", "Close"}) {
+    Show();
+    ASSERT_TRUE(Click(world.engine, kWindow + "/" + button));
+    EXPECT_FALSE(Shown(kSettings)) << button;
+  }
+}
+
+}  // namespace
