@@ -5,7 +5,9 @@
 #include "platform/render/graphics_quality.h"
 #include "platform/scene/component_registry.h"
 #include "platform/store/prefs.h"
+#include "ui/open_web_address.h"
 #include "ui/sounds_manager.h"
+#include "ui/web_addresses.h"
 
 namespace {
 
@@ -91,7 +93,7 @@ void SettingsListner::OnPress_OffVibration() {
 
 void SettingsListner::OnPress_PrivacyPolicy() {
   Click();
-  if (auto* device = engine().Service<engine::Device>()) device->OpenUrl(privacyPolicyUrl);
+  OpenWebAddress(engine(), WebAddresses::Configured().privacyPolicy);
 }
 
 void SettingsListner::OnPress_Withdraw() {
@@ -111,7 +113,6 @@ void SettingsListner::Reflect(engine::TypeBuilder<SettingsListner>& t) {
       .Field("Vibration", &SettingsListner::Vibration)
       .Field("Vibratioff", &SettingsListner::Vibratioff)
       .Field("ControlsHover", &SettingsListner::ControlsHover)
-      .Field("privacyPolicyUrl", &SettingsListner::privacyPolicyUrl)
       .Operation("OnSoundSliderValueChange", &SettingsListner::OnSoundSliderValueChange)
       .Operation("OnMusicSliderValueChange", &SettingsListner::OnMusicSliderValueChange)
       .Operation("OnPress_Low", &SettingsListner::OnPress_Low)

@@ -25,8 +25,6 @@ class SettingsListner : public engine::Behaviour<SettingsListner> {
   engine::Ref<engine::GameObject> Vibratioff;
   // Touch, steering, gyro.
   std::vector<engine::Ref<engine::GameObject>> ControlsHover;
-  // The privacy page; the same address as the main menu's privacy button.
-  std::string privacyPolicyUrl;
 
   void OnEnable() override;
 

@@ -78,31 +78,25 @@ TEST_F(MainMenu, TheBalancesShowTheSavedValuesEachTimeThePanelIsShown) {
 TEST_F(MainMenu, EachButtonClicksLogsItsEventAndOpensItsPanelOrAddress) {
   const WebAddresses& web = WebAddresses::Configured();
   const struct {
-    const char* open;  // pressed first, or null
     const char* button;
     const char* event;  // or null: no line at all
     const char* shows;  // or null
     std::string url;    // or empty
   } cases[] = {
-      {nullptr, "Canvas/MainMenuPanel/Play", "MainMenu_Press_Next", "Canvas/BallPanel", ""},
-      {nullptr, "Canvas/MainMenuPanel/Store", "MainMenu_Press_Store", "Canvas/ShopPanel", ""},
-      {nullptr, "Canvas/MainMenuPanel/Coins", "MainMenu_Press_Store", "Canvas/ShopPanel", ""},
-      {nullptr, "Canvas/MainMenuPanel/Diamonds", "MainMenu_Press_Store", "Canvas/ShopPanel", ""},
-      {nullptr, "Canvas/MainMenuPanel/Settings", "MainMenu_Press_Settings", "Canvas/SettingsPanel",
-       ""},
-      {nullptr, "Canvas/MainMenuPanel/Avatar", "MainMenu_Press_Avatar", "Canvas/AvatarPanel", ""},
-      {nullptr, "Canvas/MainMenuPanel/Quit", nullptr, "Canvas/QuitPanel", ""},
-      {nullptr, "Canvas/MainMenuPanel/RateUs", "MainMenu_Press_RateUs", nullptr, web.storeListing},
-      {nullptr, "Canvas/MainMenuPanel/MoreGames", "MainMenu_Press_MoreGames", nullptr,
-       web.moreApps},
-      {nullptr, "Canvas/MainMenuPanel/Social", "MainMenu_Press_FB", nullptr, web.socialPage},
-      {"Canvas/MainMenuPanel/Settings", "Canvas/SettingsPanel/PrivacyPolicy", nullptr, nullptr,
-       web.privacyPolicy},
+      {"Canvas/MainMenuPanel/Play", "MainMenu_Press_Next", "Canvas/BallPanel", ""},
+      {"Canvas/MainMenuPanel/Store", "MainMenu_Press_Store", "Canvas/StorePanel", ""},
+      {"Canvas/MainMenuPanel/Coins", "MainMenu_Press_Store", "Canvas/StorePanel", ""},
+      {"Canvas/MainMenuPanel/Diamonds", "MainMenu_Press_Store", "Canvas/StorePanel", ""},
+      {"Canvas/MainMenuPanel/Settings", "MainMenu_Press_Settings", "Canvas/SettingsPanel", ""},
+      {"Canvas/MainMenuPanel/Avatar", "MainMenu_Press_Avatar", "Canvas/AvatarPanel", ""},
+      {"Canvas/MainMenuPanel/Quit", nullptr, "Canvas/QuitPanel", ""},
+      {"Canvas/MainMenuPanel/RateUs", "MainMenu_Press_RateUs", nullptr, web.storeListing},
+      {"Canvas/MainMenuPanel/MoreGames", "MainMenu_Press_MoreGames", nullptr, web.moreApps},
+      {"Canvas/MainMenuPanel/Social", "MainMenu_Press_FB", nullptr, web.socialPage},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
     Load();
-    if (c.open) Press(c.open);
     const size_t opened = world.device.openedUrls().size();
     world.audio.ClearEvents();
     log.Clear();
@@ -212,8 +206,12 @@ TEST(MenuWalk, EveryScreenHasAControlAndAWayBackToTheMenu) {
     }
   }
   EXPECT_GE(screens.size(), 8u) << "the walk reached the panels and the popups";
-  // Every screen leads back home: the screens that reach home, grown until nothing changes.
-  std::set<std::string> reachHome = {home};
+  // Every screen leads back to the menu: the screens that reach one where the menu's Play can
+  // be pressed (at a first start the daily reward covers it), grown until nothing changes.
+  std::set<std::string> reachHome;
+  for (const auto& [key, screen] : screens)
+    if (std::count(screen.controls.begin(), screen.controls.end(), "Canvas/MainMenuPanel/Play"))
+      reachHome.insert(key);
   for (bool grew = true; grew;) {
     grew = false;
     for (const auto& [key, screen] : screens)

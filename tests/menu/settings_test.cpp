@@ -10,6 +10,7 @@
 #include "settings/controls_listener.h"
 #include "settings/settings_listner.h"
 #include "support/game_world.h"
+#include "ui/web_addresses.h"
 
 using engine::Prefs;
 
@@ -132,8 +133,7 @@ TEST_F(Settings, TheVersionLineThePrivacyPageAndTheClosingButtons) {
   EXPECT_EQ(TextAt(world.engine, kWindow + "/Version").find(' '), std::string::npos);
   ASSERT_TRUE(Click(world.engine, kWindow + "/PrivacyPolicy"));
   ASSERT_EQ(world.device.openedUrls().size(), 1u);
-  EXPECT_EQ(world.device.openedUrls()[0],
-            Component<SettingsListner>(world.engine, kSettings).privacyPolicyUrl);
+  EXPECT_EQ(world.device.openedUrls()[0], WebAddresses::Configured().privacyPolicy);
   for (const char* button : {"Withdraw", "Close"}) {
     Show();
     ASSERT_TRUE(Click(world.engine, kWindow + "/" + button));

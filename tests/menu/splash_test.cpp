@@ -85,7 +85,7 @@ TEST_F(Splash, ThePromptReopenedFromTheMenuReloadsItAtOnceOnYesAndAfterTenSecond
     world.engine.LoadScene("MainMenu");
     world.Frames(1);
     Press("Canvas/MainMenuPanel/Settings");
-    Press("Canvas/SettingsPanel/PrivacyChoice");
+    Press("Canvas/SettingsPanel/Window/Withdraw");
     Press("Canvas/SurePanel/Yes");
     EXPECT_FALSE(Shown("Canvas/SurePanel"));
     ASSERT_TRUE(Shown("Canvas/PrivacyPolicy"));
