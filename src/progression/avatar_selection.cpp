@@ -1,0 +1,26 @@
+#include "progression/avatar_selection.h"
+
+#include "global/constants.h"
+#include "platform/scene/component_registry.h"
+
+void AvatarSelection::SelectAvatar(int val) {
+  Constants::SetPref(Constants::SelectAvatar, val);
+  const int shown = Constants::Getprefs(Constants::SelectAvatar);
+  if (!ProfileAvatar || shown < 0 || shown >= static_cast<int>(Avatars.size())) return;
+  const engine::Ref<engine::Image>& picture = Avatars[static_cast<size_t>(shown)];
+  if (!picture) return;
+  ProfileAvatar->shape = picture->shape;
+  ProfileAvatar->color = picture->color;
+  ProfileAvatar->gradientBottom = picture->gradientBottom;
+}
+
+void AvatarSelection::Onpressclose() {
+  gameObject().SetActive(false);
+}
+
+void AvatarSelection::Reflect(engine::TypeBuilder<AvatarSelection>& t) {
+  t.Field("ProfileAvatar", &AvatarSelection::ProfileAvatar)
+      .Field("Avatars", &AvatarSelection::Avatars)
+      .Operation("SelectAvatar", &AvatarSelection::SelectAvatar)
+      .Operation("Onpressclose", &AvatarSelection::Onpressclose);
+}
