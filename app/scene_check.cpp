@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/ads_config_check.h"
+#include "progression/gun_selection_gun.h"
 #include "scenes/component_types.h"
 
 namespace app {
@@ -12,6 +13,8 @@ std::optional<engine::SceneCatalog> LoadCheckedScenes(std::ostream& errors) {
   engine::SceneCatalog catalog = engine::SceneCatalog::ReadAll(engine::ScenesDir(), faults);
   for (std::string& f : catalog.Check(scenes::MakeComponentRegistry()))
     faults.push_back(std::move(f));
+  // Records no scene names yet are checked too, so a bad one never waits for its ball.
+  for (std::string& f : GunSelection_Gun::CheckAll(0)) faults.push_back(std::move(f));
   for (const std::string& f : faults) errors << "rimshot: " << f << "\n";
   if (!faults.empty()) return std::nullopt;
   return catalog;

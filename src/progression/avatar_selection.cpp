@@ -2,6 +2,7 @@
 
 #include "global/constants.h"
 #include "platform/scene/component_registry.h"
+#include "progression/panel_steps.h"
 
 void AvatarSelection::SelectAvatar(int val) {
   Constants::SetPref(Constants::SelectAvatar, val);
@@ -14,6 +15,11 @@ void AvatarSelection::SelectAvatar(int val) {
   ProfileAvatar->gradientBottom = picture->gradientBottom;
 }
 
+void AvatarSelection::Open() {
+  panel::Click();
+  gameObject().SetActive(true);
+}
+
 void AvatarSelection::Onpressclose() {
   gameObject().SetActive(false);
 }
@@ -22,5 +28,6 @@ void AvatarSelection::Reflect(engine::TypeBuilder<AvatarSelection>& t) {
   t.Field("ProfileAvatar", &AvatarSelection::ProfileAvatar)
       .Field("Avatars", &AvatarSelection::Avatars)
       .Operation("SelectAvatar", &AvatarSelection::SelectAvatar)
+      .Operation("Open", &AvatarSelection::Open)
       .Operation("Onpressclose", &AvatarSelection::Onpressclose);
 }

@@ -20,5 +20,7 @@ class AvatarSelection : public engine::Behaviour<AvatarSelection> {
 
   // Saves `val` and shows that picture in ProfileAvatar.
   void SelectAvatar(int val);
+  // Opens the panel over the one shown.
+  void Open();
   void Onpressclose();
 };

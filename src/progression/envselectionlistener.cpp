@@ -5,6 +5,7 @@
 #include "global/constants.h"
 #include "platform/scene/component_registry.h"
 #include "progression/panel_steps.h"
+#include "ui/ui_manager.h"
 
 void Envselectionlistener::OnEnable() {
   panel::ShowOnly(Hover, Constants::Getprefs(Constants::lastselectedEnv));
@@ -29,6 +30,11 @@ void Envselectionlistener::Loadscene() {
   engine().LoadScene(size_t{2});
 }
 
+void Envselectionlistener::OnPress_Back() {
+  panel::Click();
+  UIManager::Instance().ShowPrevUI();
+}
+
 void Envselectionlistener::Reflect(engine::TypeBuilder<Envselectionlistener>& t) {
   t.Field("Coinstext", &Envselectionlistener::Coinstext)
       .Field("Loading", &Envselectionlistener::Loading)
@@ -36,5 +42,6 @@ void Envselectionlistener::Reflect(engine::TypeBuilder<Envselectionlistener>& t)
       .Operation("Updatestats", &Envselectionlistener::Updatestats)
       .Operation("Selected_Mode", &Envselectionlistener::Selected_Mode)
       .Operation("Loadscene", &Envselectionlistener::Loadscene)
+      .Operation("OnPress_Back", &Envselectionlistener::OnPress_Back)
       .Operation("IAD", &Envselectionlistener::IAD);
 }

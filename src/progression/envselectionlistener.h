@@ -27,5 +27,7 @@ class Envselectionlistener : public engine::Behaviour<Envselectionlistener> {
   void Updatestats();
   void Selected_Mode(int index);
   void Loadscene();
+  // Back to the theme panel.
+  void OnPress_Back();
   void IAD() {}
 };
