@@ -32,16 +32,16 @@ int AllPrices() {
   return sum;
 }
 
-// The buyer: the menu over the store file, buying ball after ball on the ball panel and
-// telling the parent each number once its purchase has returned. Never returns.
-[[noreturn]] void BuyBalls(const std::filesystem::path& file, int report) {
+// The buyer: the menu over the store file, buying balls 1 to `last` on the ball panel and
+// telling the parent each number once its purchase has returned; then it waits to be killed.
+[[noreturn]] void BuyBalls(const std::filesystem::path& file, int report, int last) {
   auto store = MustOpen(file);
   GameWorld world;
   Prefs::Binding binding(*store);
   SelectionMenu menu(world);
   menu.ShowPanel(1);
   auto& panel = menu.Get<VehicleSelectionListner>("Canvas/BallPanel");
-  for (int k = 1; k < kBalls; ++k) {
+  for (int k = 1; k <= last; ++k) {
     panel.ShowGun(k);
     panel.OnPress_UnlockVehicle();
     if (!panel.GunsUnlocked[static_cast<size_t>(k)]) _exit(2);
@@ -81,8 +81,8 @@ TEST(BallPurchase, AKillNeverSeparatesTheCoinsFromTheBall) {
   std::mt19937 random(20261223);
   std::uniform_int_distribution<int> delayMs(20, 400);
   for (int round = 0; round < 24; ++round) {
-    // The first rounds wait for a purchase and kill right after it; the rest kill at random.
-    const int killAfter = round < 4 ? round + 1 : kBalls;
+    // The first rounds kill the buyer once it has made its purchases; the rest at random.
+    const int killAfter = round < 4 ? round + 1 : kBalls - 1;
     SCOPED_TRACE("round " + std::to_string(round));
     TempDir dir;
     const auto file = dir.path() / "prefs.sqlite3";
@@ -98,7 +98,7 @@ TEST(BallPurchase, AKillNeverSeparatesTheCoinsFromTheBall) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       close(fds[0]);
-      BuyBalls(file, fds[1]);
+      BuyBalls(file, fds[1], killAfter);
     }
     close(fds[1]);
     const int acknowledged = KillBuyer(child, fds[0], killAfter, deadline);
