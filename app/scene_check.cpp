@@ -13,8 +13,8 @@ std::optional<engine::SceneCatalog> LoadCheckedScenes(std::ostream& errors) {
   engine::SceneCatalog catalog = engine::SceneCatalog::ReadAll(engine::ScenesDir(), faults);
   for (std::string& f : catalog.Check(scenes::MakeComponentRegistry()))
     faults.push_back(std::move(f));
-  // Records no scene names yet are checked too, so a bad one never waits for its ball.
-  for (std::string& f : GunSelection_Gun::CheckAll(0)) faults.push_back(std::move(f));
+  // The records are data like the scenes: a bad one stops the start as a bad scene does.
+  for (std::string& f : GunSelection_Gun::CheckAll()) faults.push_back(std::move(f));
   for (const std::string& f : faults) errors << "rimshot: " << f << "\n";
   if (!faults.empty()) return std::nullopt;
   return catalog;

@@ -1,5 +1,6 @@
 #include "progression/gun_selection_gun.h"
 
+#include <filesystem>
 #include <map>
 
 #include "global/constants.h"
@@ -55,23 +56,23 @@ std::shared_ptr<const engine::Texture> GunSelection_Gun::TextureOf(int index) {
   return texture;
 }
 
-std::vector<std::string> GunSelection_Gun::CheckAll(int count) {
+std::vector<std::string> GunSelection_Gun::CheckAll() {
   std::vector<std::string> faults;
-  std::vector<bool> present(static_cast<size_t>(std::max(count, 0)), false);
-  const std::string folder = Folder();
-  for (const std::string& path : engine::ResourceLoader::List(folder)) {
+  for (const std::string& path : engine::ResourceLoader::List(Folder())) {
     GunSelection_Gun record;
     if (engine::Status s = engine::ResourceLoader::Read(RecordType(), path, record); !s)
       faults.push_back(s.error());
-    const std::string number = path.substr(folder.size());
-    for (int k = 0; k < count; ++k)
-      if (number == std::to_string(k)) present[static_cast<size_t>(k)] = true;
   }
-  for (int k = 0; k < count; ++k)
-    if (!present[static_cast<size_t>(k)])
-      faults.push_back("resources/" + ResourcePath(k) + ".json: no record for ball " +
-                       std::to_string(k));
   return faults;
+}
+
+engine::Status GunSelection_Gun::Present(int count) {
+  for (int k = 0; k < count; ++k) {
+    const std::string path = ResourcePath(k);
+    if (!std::filesystem::is_regular_file(engine::ResourceLoader::Root() / (path + ".json")))
+      return engine::Fail("resources/" + path + ".json: no record for ball " + std::to_string(k));
+  }
+  return {};
 }
 
 void GunSelection_Gun::Reflect(engine::TypeBuilder<GunSelection_Gun>& t) {

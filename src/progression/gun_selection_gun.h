@@ -42,7 +42,8 @@ class GunSelection_Gun : public engine::Behaviour<GunSelection_Gun> {
   // The painted texture of ball `index`, made once a run; a ball without a sound record gets
   // the plain ball's look.
   static std::shared_ptr<const engine::Texture> TextureOf(int index);
-  // Every file of the ball folder read, and ball numbers 0 to `count` - 1 present: one line
-  // for each fault.
-  static std::vector<std::string> CheckAll(int count);
+  // Every record file of the ball folder read: one line for each fault.
+  static std::vector<std::string> CheckAll();
+  // The fault of the first ball number below `count` without a record file, if any.
+  static engine::Status Present(int count);
 };

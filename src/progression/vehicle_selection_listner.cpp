@@ -243,11 +243,8 @@ void VehicleSelectionListner::Reflect(engine::TypeBuilder<VehicleSelectionListne
       .Field("previewPicture", &V::previewPicture)
       .Field("rowPictures", &V::rowPictures)
       .Check([](const V& v) -> engine::Status {
-        // Every ball that can become current needs its record.
-        const std::vector<std::string> faults =
-            GunSelection_Gun::CheckAll(static_cast<int>(v.GunsUnlocked.size()));
-        if (!faults.empty()) return engine::Fail(faults.front());
-        return {};
+        // Every ball that can become current needs its record; the start-up check reads them.
+        return GunSelection_Gun::Present(static_cast<int>(v.GunsUnlocked.size()));
       })
       .Operation("ShowGun", &V::ShowGun)
       .Operation("OnPress_Prev", &V::OnPress_Prev)

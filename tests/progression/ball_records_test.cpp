@@ -33,7 +33,8 @@ TEST(BallRecords, TwentyNamedBallsTheFirstFreeAndTheNextFewWithinAFewWins) {
     }
   }
   EXPECT_EQ(names.size(), static_cast<size_t>(kBalls));
-  EXPECT_TRUE(GunSelection_Gun::CheckAll(kBalls).empty());
+  EXPECT_TRUE(GunSelection_Gun::CheckAll().empty());
+  EXPECT_TRUE(GunSelection_Gun::Present(kBalls));
   EXPECT_FALSE(GunSelection_Gun::Load(kBalls));
 }
 
@@ -82,16 +83,16 @@ TEST(BallRecords, ABadRecordIsOneErrorNamingTheFileAndTheFault) {
     EXPECT_NE(loaded.error().find("resources/ScriptableObj/Guns/0.json"), std::string::npos)
         << loaded.error();
     EXPECT_NE(loaded.error().find(c.fault), std::string::npos) << loaded.error();
-    EXPECT_EQ(GunSelection_Gun::CheckAll(1).size(), 1u);
+    EXPECT_EQ(GunSelection_Gun::CheckAll().size(), 1u);
   }
 }
 
-TEST(BallRecords, AMissingBallIsAFaultOfTheCheck) {
+TEST(BallRecords, AMissingBallIsNamed) {
   OtherAssets assets({R"({"GunSelection_Gun": {"name": "Only"}})"});
-  EXPECT_TRUE(GunSelection_Gun::CheckAll(1).empty());
-  const auto faults = GunSelection_Gun::CheckAll(3);
-  ASSERT_EQ(faults.size(), 2u);
-  EXPECT_NE(faults[0].find("Guns/1.json: no record for ball 1"), std::string::npos) << faults[0];
+  EXPECT_TRUE(GunSelection_Gun::Present(1));
+  const engine::Status three = GunSelection_Gun::Present(3);
+  ASSERT_FALSE(three);
+  EXPECT_EQ(three.error(), "resources/ScriptableObj/Guns/1.json: no record for ball 1");
 }
 
 }  // namespace
