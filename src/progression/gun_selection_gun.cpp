@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kTextureWidth = 256;
+constexpr int kTextureWidth = 512;
 
 std::string Folder() {
   return std::string(Constants::folderPath_Scriptables) +
