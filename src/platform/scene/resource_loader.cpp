@@ -31,7 +31,12 @@ Status ResourceLoader::Read(const ComponentType& type, std::string_view path, Co
   text << in.rdbuf();
   if (!in || std::filesystem::is_directory(where))
     return Fail(file + ": no resource " + std::string(path) + " (" + where.string() + ")");
-  auto parsed = ParseJson(text.str(), file);
+  return Parse(type, text.str(), file, record);
+}
+
+Status ResourceLoader::Parse(const ComponentType& type, const std::string& text,
+                             const std::string& file, Component& record) {
+  auto parsed = ParseJson(text, file);
   if (!parsed) return Fail(parsed.error());
   const Json& doc = *parsed;
   if (!doc.is_object() || doc.size() != 1 || !doc.contains(type.name()) ||
@@ -50,6 +55,7 @@ Status ResourceLoader::Read(const ComponentType& type, std::string_view path, Co
       reader.Report(s.error());
     }
   }
+  reader.Finish();
   if (!reader.errors().empty()) return Fail(reader.errors().front());
   if (Status s = type.Check(record); !s) return Fail(file + ": " + s.error());
   return {};

@@ -25,6 +25,10 @@ class ResourceLoader {
   // file and the field; `record` may then hold some of the fields.
   static Status Read(const ComponentType& type, std::string_view path, Component& record);
 
+  // The same from the text of a record file; `file` names it in faults.
+  static Status Parse(const ComponentType& type, const std::string& text, const std::string& file,
+                      Component& record);
+
   // The resource paths of the files directly in `folder`, sorted by name.
   static std::vector<std::string> List(std::string_view folder);
 };
