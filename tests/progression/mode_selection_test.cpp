@@ -186,3 +186,31 @@ TEST_F(ModePanel, ALockedModeTellsWhatOpensIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ModePanel, WatchedVideosOpenTheFirstLockedModeOnceTheyReachItsCount) {
+  menu.ShowPanel(kModePanel);
+  struct Step {
+    std::vector<bool> modes;
+    int watched;
+    const char* message;  // null: none
+  };
+  // The scene asks one video for mode 1 and two for mode 2.
+  const std::vector<Step> steps = {{kTwo, 0, kSecond}, {kTwo, 1, nullptr}, {kThree, 0, kThird}};
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE("video " + std::to_string(i + 1));
+    menu.Object("Canvas/MessagePopup").SetActive(false);
+    panel().Modesunlock();
+    EXPECT_EQ(ArrayPrefs::GetBoolArray("ModesUnlocked"), steps[i].modes);
+    EXPECT_EQ(Prefs::GetInt("Totalvideoswatched"), steps[i].watched);
+    EXPECT_EQ(menu.Shown("Canvas/MessagePopup"), steps[i].message != nullptr);
+    if (steps[i].message) {
+      EXPECT_EQ(menu.TextOf("Canvas/MessagePopup/Window/Body"), steps[i].message);
+    }
+  }
+  EXPECT_EQ(menu.TextOf(ModePath(3) + "/Lock/WatchVideo/Videos"),
+            "watch 2 video to Unlock this MODE ");
+}
+
+}  // namespace
