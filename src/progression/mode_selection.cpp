@@ -1,6 +1,7 @@
 #include "progression/mode_selection.h"
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "ads/ad_service.h"
@@ -47,24 +48,15 @@ struct Rule {
   int announced;  // index into kOpenings
 };
 
+constexpr int kNoLimit = std::numeric_limits<int>::max();
+
 const std::vector<Rule>& Rules() {
+  using C = Constants;
   static const std::vector<Rule> rules = {
-      {0, 4, 13, Constants::Mode2Unlock, {1}, {Constants::Mode2Unlock}, 0},
-      {1,
-       4,
-       INT32_MAX,
-       Constants::Mode3Unlock,
-       {2},
-       {Constants::Mode2Unlock, Constants::Mode3Unlock},
-       1},
-      {1, 9, 18, Constants::Mode4Unlock, {3}, {Constants::Mode4Unlock}, 2},
-      {3,
-       4,
-       INT32_MAX,
-       Constants::Mode5Unlock,
-       {1, 3, 4},
-       {Constants::Mode4Unlock, Constants::Mode5Unlock},
-       3},
+      {0, 4, 13, C::Mode2Unlock, {1}, {C::Mode2Unlock}, 0},
+      {1, 4, kNoLimit, C::Mode3Unlock, {2}, {C::Mode2Unlock, C::Mode3Unlock}, 1},
+      {1, 9, 18, C::Mode4Unlock, {3}, {C::Mode4Unlock}, 2},
+      {3, 4, kNoLimit, C::Mode5Unlock, {1, 3, 4}, {C::Mode4Unlock, C::Mode5Unlock}, 3},
   };
   return rules;
 }
