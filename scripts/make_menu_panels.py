@@ -70,9 +70,9 @@ def icon(name, place, shape, color=None):
 def header(title):
     """The balances along the top and the panel's title under them."""
     return [
-        {"use": "Balance", "name": "Coins", "with": {"place": pinned([0, 1], [40, -40], [380, 100]),
+        {"use": "PanelBalance", "name": "Coins", "with": {"place": pinned([0, 1], [40, -40], [380, 100]),
                                                      "shape": "Coin", "color": [1, 1, 1, 1]}},
-        {"use": "Balance", "name": "Diamonds",
+        {"use": "PanelBalance", "name": "Diamonds",
          "with": {"place": pinned([1, 1], [-40, -40], [300, 100]), "shape": "Star",
                   "color": [0.45, 0.85, 1, 1]}},
         text("Title", pinned([0.5, 1], [0, -170], [1000, 130]), title, 92, GOLD),
@@ -85,9 +85,9 @@ FORWARD = pinned([1, 0], [-50, 60], [420, 150])
 kit = {
     "include": ["ui_kit.json"],
     "templates": {
-        "Balance": {
+        "PanelBalance": {
             "params": {"place": "fill", "shape": "Coin", "color": [1, 1, 1, 1]},
-            "name": "Balance",
+            "name": "PanelBalance",
             "components": {"UiRect": {"place": "$place"},
                            "Image": {"color": [0.05, 0.04, 0.16, 0.7], "rounding": 50}},
             "children": [
@@ -99,14 +99,14 @@ kit = {
                           "align": "Right"}},
             ],
         },
-        "Highlight": {
+        "PanelHighlight": {
             "params": {"place": {"inset": [-14, -14, -14, -14]}},
             "name": "Hover",
             "components": {"UiRect": {"place": "$place"},
                            "Image": {"color": [1, 1, 1, 0], "rounding": 52, "border": 10,
                                      "borderColor": GOLD}},
         },
-        "LockCover": {
+        "PanelLock": {
             "params": {"place": "fill", "rounding": 40, "iconPlace": "fill", "shade": 0.72},
             "name": "Lock",
             "components": {"UiRect": {"place": "$place"},
@@ -131,10 +131,10 @@ for i, (title, sub) in enumerate(MODES):
         "with": {"place": centered([0, y], [880, 220]), "label": ""},
         "components": call("Canvas/ModePanel", "Mode_Selection", "Selected_Mode", i),
         "children": [
-            {"use": "Highlight"},
+            {"use": "PanelHighlight"},
             text("Name", {"inset": [60, 90, 40, 20]}, title, 76, None, "Left"),
             text("About", {"inset": [60, 30, 40, 120]}, sub, 44, [1, 0.95, 0.85, 1], "Left"),
-            {"use": "LockCover", "with": {"iconPlace": pinned([1, 1], [-40, -28], [100, 100])},
+            {"use": "PanelLock", "with": {"iconPlace": pinned([1, 1], [-40, -28], [100, 100])},
              "components": call("Canvas/ModePanel", "Mode_Selection", "DisplayMsg", i),
              "children": [{
                  "use": "Image", "name": "WatchVideo",
@@ -173,12 +173,12 @@ levels = []
 for k in range(cols * rows):
     x = -pitch * (cols - 1) / 2 + pitch * (k % cols)
     y = 470 - pitch * (k // cols)
-    levels.append({"use": "LevelButton", "name": f"Level{k + 1}",
+    levels.append({"use": "LevelGridButton", "name": f"Level{k + 1}",
                    "with": {"place": centered([x, y], [size, size])}})
 level_panel = {
     "include": ["menu/selection_kit.json"],
     "templates": {
-        "LevelButton": {
+        "LevelGridButton": {
             "params": {"place": "fill"},
             "use": "Button", "name": "Level", "with": {"place": "$place", "label": ""},
             "components": {
@@ -189,10 +189,10 @@ level_panel = {
                                        "lockObj": "./Lock"},
             },
             "children": [
-                {"use": "Highlight", "with": {"place": {"inset": [-10, -10, -10, -10]}},
+                {"use": "PanelHighlight", "with": {"place": {"inset": [-10, -10, -10, -10]}},
                  "components": {"Image": {"rounding": 36, "border": 8}, "RotateAlways": {"speed": 0}}},
                 text("Number", {"inset": [0, 8, 0, 0]}, "", 58),
-                {"use": "LockCover",
+                {"use": "PanelLock",
                  "with": {"rounding": 30, "shade": 0.55,
                           "iconPlace": pinned([1, 0], [-2, 2], [42, 42])},
                  "components": {"Button": {"onClick": {
@@ -230,7 +230,7 @@ def cards(panel, component, op, names, colors):
                      "top": top, "bottom": bottom, "edge": [c * 0.6 for c in bottom[:3]] + [1]},
             "components": call(f"Canvas/{panel}", component, op, i),
             "children": [
-                {"use": "Highlight"},
+                {"use": "PanelHighlight"},
                 text("Name", {"inset": [60, 140, 40, 40]}, name, 84, None, "Left"),
                 text("About", {"inset": [60, 50, 40, 190]}, sub, 46, [1, 1, 1, 0.85], "Left"),
             ],
@@ -294,7 +294,7 @@ row = []
 for k in range(BALLS):
     x = -450 + 100 * (k % 10)
     y = -250 - 105 * (k // 10)
-    row.append({"use": "BallButton", "name": f"Ball{k}",
+    row.append({"use": "BallRowButton", "name": f"Ball{k}",
                 "with": {"place": centered([x, y], [92, 92]), "index": k}})
 ball_panel_t = {
     "use": "Panel", "name": "BallPanel", "active": False,
@@ -405,6 +405,6 @@ avatar = popup("AvatarPanel", [900, 1400], [
 
 write("ball_panel.json", {
     "include": ["menu/selection_kit.json"],
-    "templates": {"BallButton": ball_button, "BallPanel": ball_panel_t, "AvatarPanel": avatar,
+    "templates": {"BallRowButton": ball_button, "BallPanel": ball_panel_t, "AvatarPanel": avatar,
                   "LowCoinPopup": low_coin},
 })
