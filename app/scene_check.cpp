@@ -4,6 +4,7 @@
 
 #include "app/ads_config_check.h"
 #include "app/web_addresses_check.h"
+#include "progression/gun_selection_gun.h"
 #include "scenes/component_types.h"
 
 namespace app {
@@ -13,6 +14,8 @@ std::optional<engine::SceneCatalog> LoadCheckedScenes(std::ostream& errors) {
   engine::SceneCatalog catalog = engine::SceneCatalog::ReadAll(engine::ScenesDir(), faults);
   for (std::string& f : catalog.Check(scenes::MakeComponentRegistry()))
     faults.push_back(std::move(f));
+  // The records are data like the scenes: a bad one stops the start as a bad scene does.
+  for (std::string& f : GunSelection_Gun::CheckAll()) faults.push_back(std::move(f));
   for (const std::string& f : faults) errors << "rimshot: " << f << "\n";
   if (!faults.empty()) return std::nullopt;
   return catalog;

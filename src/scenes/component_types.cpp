@@ -19,6 +19,18 @@
 #include "gameplay/theme_manager.h"
 #include "global/db.h"
 #include "platform/scene/platform_types.h"
+#include "progression/avatar_selection.h"
+#include "progression/chosen_ball_look.h"
+#include "progression/envselectionlistener.h"
+#include "progression/gun_selection_gun.h"
+#include "progression/level_button_listner.h"
+#include "progression/level_selection_listner.h"
+#include "progression/levels_data.h"
+#include "progression/levels_thumbnail.h"
+#include "progression/low_coin_vehicle_buy.h"
+#include "progression/mode_selection.h"
+#include "progression/theme_selection_listener.h"
+#include "progression/vehicle_selection_listner.h"
 #include "settings/controls_listener.h"
 #include "settings/quality_settings_adjuster.h"
 #include "settings/settings_listner.h"
@@ -103,6 +115,19 @@ engine::ComponentRegistry MakeComponentRegistry() {
   r.Add<SettingsListner>("SettingsListner");
   r.Add<ControlsListener>("ControlsListener");
   r.Add<QualitySettingsAdjuster>("QualitySettingsAdjuster");
+  // Selection
+  r.Add<Mode_Selection>("Mode_Selection");
+  r.Add<LevelSelectionListner>("LevelSelectionListner");
+  r.Add<LevelButtonListner>("LevelButtonListner");
+  r.Add<LevelsThumbnail>("LevelsThumbnail");
+  r.Add<LevelsData>("LevelsData");
+  r.Add<ThemeSelectionListener>("ThemeSelectionListener");
+  r.Add<Envselectionlistener>("Envselectionlistener");
+  r.Add<VehicleSelectionListner>("VehicleSelectionListner");
+  r.Add<GunSelection_Gun>(GunSelection_Gun::kTypeName);
+  r.Add<LowCoinVehicleBuy>("LowCoinVehicleBuy");
+  r.Add<AvatarSelection>("AvatarSelection");
+  r.AddPlain<ChosenBallLook>("ChosenBallLook");
   // Advertising and analytics
   r.Add<ShowSmallBanner>("ShowSmallBanner");
   r.Add<ShowMediumBanner>("ShowMediumBanner");

@@ -90,7 +90,10 @@ std::shared_ptr<const Texture> ProceduralTextures::Basketball(const BallColors& 
     // Pebbled leather, and a groove that darkens towards each seam.
     const float pebble = Noise(d * 90.0f);
     const float groove = 1.0f - 0.35f * std::exp(-std::max(seam - half, 0.0f) / 0.03f);
-    const glm::vec3 leather = colors.leather * (0.88f + 0.16f * pebble) * groove;
+    const float inBand =
+        colors.bandWidth > 0.0f ? Stroke(std::asin(std::abs(d.y)), colors.bandWidth, pixel) : 0.0f;
+    const glm::vec3 base = glm::mix(colors.leather, colors.band, inBand);
+    const glm::vec3 leather = base * (0.88f + 0.16f * pebble) * groove;
     const glm::vec3 c = glm::mix(leather, colors.seams, Stroke(seam, half, pixel));
     return glm::vec4(c, 1.0f);
   });

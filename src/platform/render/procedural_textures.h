@@ -11,6 +11,11 @@ namespace engine {
 struct BallColors {
   glm::vec3 leather{0.90f, 0.42f, 0.13f};
   glm::vec3 seams{0.08f, 0.05f, 0.04f};
+  // A stripe of `band` about the equator, reaching `bandWidth` radians to either side; none
+  // at 0.
+  glm::vec3 band{1.0f};
+  float bandWidth = 0.0f;
+  bool operator==(const BallColors&) const = default;
 };
 
 struct CourtColors {

@@ -116,6 +116,21 @@ struct FieldCodec<std::vector<V>> {
 };
 template <class V>
 struct ResolvesLater<std::vector<V>> : ResolvesLater<V> {};
+// Flags are packed, so they are read one by one into a plain bool.
+template <>
+struct FieldCodec<std::vector<bool>> {
+  static Status Read(const SceneValue& value, std::vector<bool>& out, SceneReader& reader) {
+    if (!value.isArray()) return Fail("expected an array, found " + value.Describe());
+    out.assign(value.size(), false);
+    for (size_t i = 0; i < value.size(); ++i) {
+      bool flag = false;
+      if (Status s = FieldCodec<bool>::Read(value[i], flag, reader); !s)
+        return AtIndex(i, s.error());
+      out[i] = flag;
+    }
+    return {};
+  }
+};
 
 // null clears the value.
 template <class V>

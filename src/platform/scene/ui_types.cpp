@@ -77,7 +77,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
             {"Check", UiShape::Check},
             {"Gear", UiShape::Gear},
             {"Speaker", UiShape::Speaker},
-            {"Plus", UiShape::Plus}})
+            {"Plus", UiShape::Plus},
+            {"Ball", UiShape::Ball}})
         .Field("color", &Image::color)
         .Field("rounding", &Image::rounding)
         .Field("gradientBottom", &Image::gradientBottom)

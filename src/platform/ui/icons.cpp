@@ -111,6 +111,17 @@ void Coin(const IconFrame& f, const glm::vec4& tint) {
   f.Arc(0, 0, 0.9f, 110, 165, 0.07f, f.Color({1, 1, 0.9f, 0.75f * tint.a}));
 }
 
+void Ball(const IconFrame& f, const glm::vec4& leather) {
+  const glm::vec4 shade(glm::vec3(leather) * 0.55f, leather.a);
+  const ImU32 seam = f.Color(glm::vec4(glm::vec3(leather) * 0.22f, leather.a));
+  f.GradientDisc(0, 0, 1.0f, f.Color(leather), f.Color(shade));
+  f.Line(0, -0.97f, 0, 0.97f, 0.07f, seam);
+  f.Line(-0.97f, 0, 0.97f, 0, 0.07f, seam);
+  f.Arc(-1.45f, 0, 1.05f, -44, 44, 0.07f, seam);
+  f.Arc(1.45f, 0, 1.05f, 136, 224, 0.07f, seam);
+  f.Arc(-0.3f, 0.35f, 0.5f, 100, 160, 0.1f, f.Color({1, 1, 1, 0.3f * leather.a}));
+}
+
 void Home(const IconFrame& f, ImU32 c) {
   f.Box(0.36f, 0.25f, 0.62f, 0.86f, c);
   f.Poly({{0.0f, 0.92f}, {0.95f, 0.02f}, {-0.95f, 0.02f}}, c);
@@ -234,6 +245,13 @@ void DrawIcon(UiPainter& painter, UiShape icon, const UiBox& square, const glm::
     case UiShape::Plus:
       f.Box(-0.17f, -0.78f, 0.17f, 0.78f, c, 0.08f);
       f.Box(-0.78f, -0.17f, 0.78f, 0.17f, c, 0.08f);
+      break;
+    case UiShape::Ball:
+      if (silhouette) {
+        f.Disc(0, 0, 1.0f, c);
+      } else {
+        Ball(f, color);
+      }
       break;
   }
 }

@@ -20,6 +20,7 @@ enum class UiShape {
   Gear,
   Speaker,
   Plus,
+  Ball,  // a ball of the color with shading and dark seams
 };
 
 }  // namespace engine

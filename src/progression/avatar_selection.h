@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/ui/image.h"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
+// The avatar panel: the player's profile picture, saved as "SelectAvatar".
+class AvatarSelection : public engine::Behaviour<AvatarSelection> {
+ public:
+  static void Reflect(engine::TypeBuilder<AvatarSelection>& t);
+
+  engine::Ref<engine::Image> ProfileAvatar;
+  std::vector<engine::Ref<engine::Image>> Avatars;
+
+  // Saves `val` and shows that picture in ProfileAvatar.
+  void SelectAvatar(int val);
+  // Opens the panel over the one shown.
+  void Open();
+  void Onpressclose();
+};

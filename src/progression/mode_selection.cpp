@@ -1,0 +1,249 @@
+#include "progression/mode_selection.h"
+
+#include <array>
+#include <limits>
+#include <string>
+
+#include "ads/ad_service.h"
+#include "global/array_prefs.h"
+#include "global/constants.h"
+#include "platform/core/log.h"
+#include "platform/scene/component_registry.h"
+#include "platform/store/prefs.h"
+#include "progression/panel_steps.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+constexpr char kModesUnlocked[] = "ModesUnlocked";
+constexpr char kCongratulations[] = "Congratulations";
+
+// The opening of modes 1 to 4, by mode: its flag and its message.
+struct Opening {
+  std::string_view flag;
+  const char* message;
+  const char* debugLine;
+};
+const std::array<Opening, 4> kOpenings = {{
+    {Constants::Mode2Unlock,
+     "Congratulations your Second Mode Unlock Enjoy with This Fantasic Mode ",
+     "Mode Unlock Second"},
+    {Constants::Mode3Unlock,
+     "Congratulations your Third Mode Unlock Enjoy with This Fantasic Mode ", "Mode Unlock Third"},
+    {Constants::Mode4Unlock,
+     "Congratulations your Fourth Mode Unlock Enjoy with This Fantasic Mode ",
+     "Mode Unlock Fourth"},
+    {Constants::Mode5Unlock,
+     "Congratulations your Fifth Mode Unlock Enjoy with This Fantasic Mode ", "Mode Unlock Fifth"},
+}};
+
+// A progress rule: in mode `mode` with the mode's unlock index within [from, to], while
+// `guard` is 0, it opens `opens`, stores `flags` and announces `announced`.
+struct Rule {
+  int mode;
+  int from, to;
+  std::string_view guard;
+  std::vector<int> opens;
+  std::vector<std::string_view> flags;
+  int announced;  // index into kOpenings
+};
+
+constexpr int kNoLimit = std::numeric_limits<int>::max();
+
+const std::vector<Rule>& Rules() {
+  using C = Constants;
+  static const std::vector<Rule> rules = {
+      {0, 4, 13, C::Mode2Unlock, {1}, {C::Mode2Unlock}, 0},
+      {1, 4, kNoLimit, C::Mode3Unlock, {2}, {C::Mode2Unlock, C::Mode3Unlock}, 1},
+      {1, 9, 18, C::Mode4Unlock, {3}, {C::Mode4Unlock}, 2},
+      {3, 4, kNoLimit, C::Mode5Unlock, {1, 3, 4}, {C::Mode4Unlock, C::Mode5Unlock}, 3},
+  };
+  return rules;
+}
+
+int FirstLocked(const std::vector<bool>& flags) {
+  for (size_t i = 0; i < flags.size(); ++i)
+    if (!flags[i]) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+void Mode_Selection::OnEnable() {
+  if (engine::Prefs::HasKey(kModesUnlocked)) {
+    ModesUnlocked = ArrayPrefs::GetBoolArray(kModesUnlocked);
+  } else {
+    ArrayPrefs::SetBoolArray(kModesUnlocked, ModesUnlocked);
+  }
+  // Progress made in a level shows as soon as the player comes back to the panel.
+  ModesUnlockstatus();
+}
+
+void Mode_Selection::OnDisable() {
+  ArrayPrefs::SetBoolArray(kModesUnlocked, ModesUnlocked);
+}
+
+void Mode_Selection::Updatestats() {
+  ModesUnlocked = ArrayPrefs::GetBoolArray(kModesUnlocked);
+  panel::SetText(Coinstext, std::to_string(Constants::Getprefs(Constants::Totalreward)));
+  panel::SetText(daimondTxt, std::to_string(Constants::Getprefs(Constants::Daimond)));
+  RedrawButtons();
+  panel::Show(panel::At(Hover, Constants::Getprefs(Constants::lastselectedMode)), true);
+}
+
+std::string Mode_Selection::VideosLeft(int mode) const {
+  const int needed = mode >= 0 && mode < static_cast<int>(NoofwatchvideoforUnlockvideo.size())
+                         ? NoofwatchvideoforUnlockvideo[static_cast<size_t>(mode)]
+                         : 0;
+  return "watch " + std::to_string(needed - Constants::Getprefs(Constants::Totalvideoswatched)) +
+         " video to Unlock this MODE ";
+}
+
+void Mode_Selection::RedrawButtons() {
+  engine::Log::Info("InitLevelButtonsState");
+  bool lockedMet = false;
+  for (int i = 0; i < static_cast<int>(ModesUnlocked.size()); ++i) {
+    const bool locked = !ModesUnlocked[static_cast<size_t>(i)];
+    panel::Show(panel::At(Modebtn, i), true);
+    if (!lockedMet && locked) {
+      panel::Show(panel::At(WatchVideo, i), true);
+      if (i < static_cast<int>(VideosText.size()))
+        panel::SetText(VideosText[static_cast<size_t>(i)], VideosLeft(i));
+      engine::Log::Info("TryWeapon :" + std::to_string(i));
+      lockedMet = true;
+    } else {
+      panel::Show(panel::At(WatchVideo, i), false);
+    }
+    panel::Show(panel::At(Hover, i), false);
+    panel::Show(panel::At(locks, i), locked);
+  }
+}
+
+void Mode_Selection::Unlock(int mode) {
+  panel::Show(panel::At(locks, mode), false);
+  if (mode >= 0 && mode < static_cast<int>(ModesUnlocked.size()))
+    ModesUnlocked[static_cast<size_t>(mode)] = true;
+}
+
+void Mode_Selection::ModesUnlockstatus() {
+  const int m = Constants::Getprefs(Constants::lastselectedMode);
+  const int level =
+      Constants::Getprefs(std::string(Constants::lastUnlockedLevel) + std::to_string(m));
+  for (const Rule& rule : Rules()) {
+    if (m != rule.mode || level < rule.from || level > rule.to ||
+        Constants::Getprefs(rule.guard) != 0)
+      continue;
+    for (int k : rule.opens) Unlock(k);
+    Constants::SetPref(Constants::lastselectedMode, Get_LastUnlockedMode());
+    ArrayPrefs::SetBoolArray(kModesUnlocked, ModesUnlocked);
+    const Opening& opening = kOpenings[static_cast<size_t>(rule.announced)];
+    engine::Log::Info(opening.debugLine);
+    for (std::string_view flag : rule.flags) Constants::SetPref(flag, 1);
+    panel::Message(opening.message, kCongratulations, true);
+    break;
+  }
+  for (int k = 1; k <= 4; ++k) {
+    if (Constants::Getprefs(kOpenings[static_cast<size_t>(k - 1)].flag) != 1) continue;
+    if (k == 4) engine::Log::Info("Mode Unlock Fifth");
+    panel::Show(panel::At(locks, k), false);
+  }
+  Updatestats();
+}
+
+void Mode_Selection::DisplayMsg(int Mode_) {
+  static const std::array<const char*, 4> kHints = {
+      "Unlock After 5 Levels of First Mode", "Unlock After 5 Levels of Second Mode",
+      "Unlock After 10 Levels of Second Mode", "Unlock After 5 Levels of Fourth Mode"};
+  if (Mode_ >= 1 && Mode_ <= 4)
+    panel::Message(kHints[static_cast<size_t>(Mode_ - 1)], "Message", true);
+  panel::Click();
+}
+
+void Mode_Selection::Selected_Mode(int index) {
+  Constants::SetPref(Constants::lastselectedMode, index);
+  for (const auto& hover : Hover) panel::Show(hover, false);
+  panel::Show(panel::At(Hover, index), true);
+  panel::Click();
+  UIManager& ui = UIManager::Instance();
+  if (index != 0) {
+    ui.ShowNextUI();
+    AdService::Use(engine(), [](MediationHandler& ads) { ads.ShowInterstitial(); });
+    Constants::FBAnalytic_EventDesign(
+        "Selected_Mode_" +
+        Constants::GetCurGameModeName(Constants::Getprefs(Constants::lastselectedMode)));
+  } else {
+    ui.curUiIndex = 2;
+    ui.ShowNextUI();
+  }
+}
+
+void Mode_Selection::On_PressBack() {
+  panel::Click();
+  UIManager::Instance().ShowPrevUI();
+}
+
+void Mode_Selection::Loadscene() {
+  engine().LoadScene(size_t{2});
+}
+
+bool Mode_Selection::AreAllModesUnlocked() const {
+  return FirstLocked(ModesUnlocked) < 0;
+}
+
+int Mode_Selection::Get_LastUnlockedMode() const {
+  const int first = FirstLocked(ModesUnlocked);
+  return first < 0 ? static_cast<int>(ModesUnlocked.size()) - 1 : first - 1;
+}
+
+int Mode_Selection::Get_LastlockedMode() const {
+  const int first = FirstLocked(ModesUnlocked);
+  return first < 0 ? static_cast<int>(ModesUnlocked.size()) - 1 : first;
+}
+
+void Mode_Selection::Modesunlock() {
+  Constants::SetPref(Constants::Totalvideoswatched,
+                     Constants::Getprefs(Constants::Totalvideoswatched) + 1);
+  const int f = Get_LastlockedMode();
+  const int watched = Constants::Getprefs(Constants::Totalvideoswatched);
+  const int needed = f >= 0 && f < static_cast<int>(NoofwatchvideoforUnlockvideo.size())
+                         ? NoofwatchvideoforUnlockvideo[static_cast<size_t>(f)]
+                         : 0;
+  engine::Log::Info("NoofwatchvideoforUnlockvideo :" + std::to_string(needed) +
+                    " Totalvideoswatched :" + std::to_string(watched));
+  if (f >= 0 && f < static_cast<int>(VideosText.size()))
+    panel::SetText(VideosText[static_cast<size_t>(f)], VideosLeft(f));
+  if (watched < needed) return;
+  engine::Log::Info("UnlockModesAferwatchVideos");
+  for (int k = 1; k <= 4; ++k) {
+    const Opening& opening = kOpenings[static_cast<size_t>(k - 1)];
+    if (Get_LastlockedMode() == k && Constants::Getprefs(opening.flag) == 0) {
+      Constants::SetPref(opening.flag, 1);
+      panel::Message(opening.message, kCongratulations, true);
+    }
+  }
+  Constants::SetPref(Constants::Totalvideoswatched, 0);
+  Unlock(Get_LastlockedMode());
+  Constants::SetPref(Constants::lastselectedMode, Get_LastUnlockedMode());
+  ArrayPrefs::SetBoolArray(kModesUnlocked, ModesUnlocked);
+  Updatestats();
+}
+
+void Mode_Selection::Reflect(engine::TypeBuilder<Mode_Selection>& t) {
+  t.Field("ModesUnlocked", &Mode_Selection::ModesUnlocked)
+      .Field("NoofwatchvideoforUnlockvideo", &Mode_Selection::NoofwatchvideoforUnlockvideo)
+      .Field("Coinstext", &Mode_Selection::Coinstext)
+      .Field("daimondTxt", &Mode_Selection::daimondTxt)
+      .Field("Modebtn", &Mode_Selection::Modebtn)
+      .Field("Hover", &Mode_Selection::Hover)
+      .Field("locks", &Mode_Selection::locks)
+      .Field("WatchVideo", &Mode_Selection::WatchVideo)
+      .Field("VideosText", &Mode_Selection::VideosText)
+      .Operation("Updatestats", &Mode_Selection::Updatestats)
+      .Operation("ModesUnlockstatus", &Mode_Selection::ModesUnlockstatus)
+      .Operation("DisplayMsg", &Mode_Selection::DisplayMsg)
+      .Operation("Selected_Mode", &Mode_Selection::Selected_Mode)
+      .Operation("On_PressBack", &Mode_Selection::On_PressBack)
+      .Operation("Loadscene", &Mode_Selection::Loadscene)
+      .Operation("On_presswatchvideoModesUnlock", &Mode_Selection::On_presswatchvideoModesUnlock)
+      .Operation("Modesunlock", &Mode_Selection::Modesunlock);
+}
