@@ -13,6 +13,7 @@
 #include "gameplay/player_trigger_listener.h"
 #include "gameplay/rotate_always.h"
 #include "gameplay/theme_manager.h"
+#include "gameplay/time_manager.h"
 #include "global/db.h"
 #include "platform/scene/platform_types.h"
 #include "shooting/ball_cleanup.h"
@@ -27,7 +28,12 @@
 #include "ui/game_manager.h"
 #include "ui/goal_pop.h"
 #include "ui/hud_listner.h"
+#include "ui/level_complete_listner.h"
+#include "ui/level_fail_listner.h"
 #include "ui/message_listner.h"
+#include "ui/pause_listner.h"
+#include "ui/rate_us_listner.h"
+#include "ui/revive_listner.h"
 #include "ui/sounds_manager.h"
 #include "ui/ui_manager.h"
 
@@ -63,6 +69,13 @@ engine::ComponentRegistry MakeComponentRegistry() {
   r.Add<GoalPop>("GoalPop");
   r.Add<DemoMenu>("DemoMenu");
   r.AddPlain<DemoHeartbeat>("DemoHeartbeat");
+  // Level screens
+  r.Add<PauseListner>("PauseListner");
+  r.Add<ReviveListner>("ReviveListner");
+  r.Add<TimeManager>("TimeManager");
+  r.Add<LevelCompleteListner>("LevelCompleteListner");
+  r.Add<LevelFailListner>("LevelFailListner");
+  r.Add<RateUsListner>("RateUsListner");
   // Front end
   r.Add<GameManager>("GameManager");
   r.Add<UIManager>("UIManager");

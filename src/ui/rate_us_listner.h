@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/engine.h"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
+// The rate-us prompt over the level complete panel: Rate opens the game's store page, and
+// either answer hands back to the complete panel.
+class RateUsListner : public engine::Behaviour<RateUsListner> {
+ public:
+  static void Reflect(engine::TypeBuilder<RateUsListner>& t);
+
+  // The game's store listing page.
+  std::string storeListingUrl;
+
+  void OnPress_Rate();
+  void OnPress_Close();
+  void Close();
+};
