@@ -29,7 +29,7 @@ void LevelFailListner::OnEnable() {
   const bool timeUp = TimeRanOut();
   if (reasonTxt) reasonTxt->text = timeUp ? "TIME UP" : "LEVEL FAILED";
   if (hintTxt)
-    hintTxt->text = timeUp ? "The clock won this one. Beat it next time!" : "So close. Try again!";
+    hintTxt->text = timeUp ? "Out of time. The coins are yours!" : "So close. Try again!";
 }
 
 void LevelFailListner::OnDisable() {
