@@ -194,9 +194,10 @@ TEST_F(DrawListTest, RoundMeshesFarAwayComeCoarserInViewAndInTheShadows) {
   EXPECT_EQ(segmentsOf(plain.opaque, 60), 32);
   const DrawList list = CollectDrawItems(engine, camera, &lods);
   EXPECT_EQ(segmentsOf(list.opaque, 3), 32);
-  // Half a metre across at 60 m is seven pixels of radius in a 960-pixel-high view.
-  EXPECT_EQ(segmentsOf(list.opaque, 60), 12);
-  EXPECT_EQ(segmentsOf(list.shadowCasters, 60), 12);
+  // Half a metre across at 60 m is seven pixels of radius in a 960-pixel-high view: the
+  // coarsest build keeps that outline within a pixel.
+  EXPECT_EQ(segmentsOf(list.opaque, 60), 8);
+  EXPECT_EQ(segmentsOf(list.shadowCasters, 60), 8);
 }
 
 }  // namespace
