@@ -98,6 +98,7 @@ TEST_F(LevelFlow, AShotLimitOfZeroFailsAtOnceAndShowsThePanelThreeSecondsLater) 
 
 TEST_F(LevelFlow, TheLastShotStartsTheFailSequenceAtOnce) {
   StartLevel(3, 2);
+  controller->IsRevived(true);  // the level's one revive spent: its end is the fail panel
   hud->Set_Shootcounter(1);
   EXPECT_EQ(Played("fail"), 0);
   hud->Set_Shootcounter(2);
@@ -151,6 +152,7 @@ class LastBall : public LevelFlow, public ::testing::WithParamInterface<TieBreak
 TEST_P(LastBall, DecidesByWhetherItScoresWithinOneSecondOfItsLaunch) {
   const TieBreak c = GetParam();
   StartLevel(3, 3);
+  controller->IsRevived(true);  // the level's one revive spent: its end is the fail panel
   hud->Set_Shootcounter(1);
   hud->Set_goalcounter(1);
   hud->Set_Shootcounter(2);
