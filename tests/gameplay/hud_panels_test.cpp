@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/level_screens.h"
+#include "gameplay/level_screen_world.h"
 #include "gameplay/time_manager.h"
 #include "ui/revive_listner.h"
 #include "ui/sounds_manager.h"
@@ -14,7 +14,7 @@ using engine::Prefs;
 
 namespace {
 
-struct HudPanels : LevelScreens {
+struct HudPanels : LevelScreenWorld {
   TimeManager& Timer() { return *At("HUD/InGameUI/TimeBar").GetComponent<TimeManager>(); }
   std::string Clock() { return TextOf("HUD/InGameUI/TimeBar/Clock"); }
   // A level with a shot limit of 2 whose second shot has missed: the fail sequence began with

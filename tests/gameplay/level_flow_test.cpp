@@ -201,6 +201,10 @@ TEST(LevelData, AListThatWouldShiftLevelsAndImpossibleBoundsAreRefused) {
        "L: LevelHandler.TotalGoal: expected 0 to 100, found the number 100000"},
       {R"({"objects": [{"name": "H", "components": {"HoopMotion": {"period": -1}}}]})",
        "H: HoopMotion.period: expected 0 to 600, found the number -1"},
+      {R"({"objects": [{"name": "T", "components": {"TimeManager": {"LevelTime": [30, 1e9]}}}]})",
+       "T: TimeManager: LevelTime of level 1 is not a number of seconds up to an hour"},
+      {R"({"objects": [{"name": "R", "components": {"RateUsListner": {"storeListingUrl": "file:///etc/passwd"}}}]})",
+       "R: RateUsListner: storeListingUrl \"file:///etc/passwd\" is not an http or https address"},
   };
   for (const auto& c : cases) {
     GameWorld world;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/level_screens.h"
+#include "gameplay/level_screen_world.h"
 #include "global/constants.h"
 #include "ui/level_complete_listner.h"
 #include "ui/level_fail_listner.h"
@@ -19,7 +19,7 @@ std::string UnlockKey(int mode) {
   return "lastUnlockedLevel" + std::to_string(mode);
 }
 
-struct ResultScreens : LevelScreens {
+struct ResultScreens : LevelScreenWorld {
   LevelCompleteListner& Complete() {
     return *At("HUD/CompletePanel").GetComponent<LevelCompleteListner>();
   }

@@ -14,7 +14,7 @@
 
 // A level without a court: the sound manager, the gameplay HUD with its panels (as the scene
 // file has them), the level controller and one level handler.
-struct LevelScreens : ::testing::Test {
+struct LevelScreenWorld : ::testing::Test {
   GameWorld world;
   engine::Log::Capture log;
   GameplayController* controller = nullptr;
