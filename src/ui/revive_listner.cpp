@@ -20,6 +20,9 @@ void ReviveListner::OnEnable() {
   engine().SetTimeScale(kSlowMotion);
   if (coinsTxt) coinsTxt->text = std::to_string(Constants::reviveCoinsCost);
   if (EnoughCoinTxt) EnoughCoinTxt->text.clear();
+  if (balanceTxt)
+    balanceTxt->text =
+        "You have " + std::to_string(Constants::Getprefs(PrefKeys::kTotalLevelreward)) + " coins";
 }
 
 void ReviveListner::OnFrame() {
@@ -66,6 +69,7 @@ void ReviveListner::Reflect(engine::TypeBuilder<ReviveListner>& t) {
   t.Field("timeRing", &ReviveListner::timeRing)
       .Field("coinsTxt", &ReviveListner::coinsTxt)
       .Field("EnoughCoinTxt", &ReviveListner::EnoughCoinTxt)
+      .Field("balanceTxt", &ReviveListner::balanceTxt)
       .Field("ringEndSpeed", &ReviveListner::ringEndSpeed)
       .Field("time", &ReviveListner::time)
       .Operation("OnPress_Revive", &ReviveListner::OnPress_Revive)

@@ -22,6 +22,8 @@ class ReviveListner : public engine::Behaviour<ReviveListner> {
   engine::Ref<engine::FillBar> timeRing;
   engine::Ref<engine::Text> coinsTxt;
   engine::Ref<engine::Text> EnoughCoinTxt;
+  // The player's balance, so a price out of reach is no surprise.
+  engine::Ref<engine::Text> balanceTxt;
   // Countdown units removed per frame, of a full ring of 100: frames, not seconds, so the
   // slow motion does not stretch the offer.
   float ringEndSpeed = 0.2f;

@@ -147,6 +147,7 @@ TEST_F(HudPanels, TheLastMissOpensTheReviveOfferInSlowMotionFor500Frames) {
   EXPECT_FALSE(Shown("HUD/FailPanel"));
   EXPECT_EQ(world.engine.timeScale(), 0.03f);
   EXPECT_EQ(TextOf("HUD/RevivePanel/Card/UseCoins/Price"), "100");
+  EXPECT_EQ(TextOf("HUD/RevivePanel/Card/Balance"), "You have 0 coins");
   // The frames the offer has been up already, from its countdown.
   const ReviveListner& offer = *At("HUD/RevivePanel").GetComponent<ReviveListner>();
   int frames = static_cast<int>(std::lround((100 - offer.time) / offer.ringEndSpeed));
