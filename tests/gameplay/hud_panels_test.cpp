@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/recording_ads.h"
 #include "gameplay/level_screen_world.h"
 #include "gameplay/time_manager.h"
 #include "ui/revive_listner.h"
@@ -237,3 +238,47 @@ TEST_F(HudPanels, TheOfferOpenedAgainAfterARevivesClosesAtOnce) {
   EXPECT_TRUE(Shown("HUD/FailPanel"));
   EXPECT_EQ(world.engine.timeScale(), 1.0f);
 }
+
+struct AdCase {
+  const char* name;
+  bool interstitialReady;
+  // What the HUD's start, then the pause panel, ask of the ad service.
+  std::vector<std::string> calls;
+};
+
+void PrintTo(const AdCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class HudAds : public HudPanels, public ::testing::WithParamInterface<AdCase> {};
+
+// The HUD shows its banner and only preloads an interstitial; the pause panel shows one when it
+// is ready. A failing ad service leaves both working.
+TEST_P(HudAds, BannerAtTheStartAndAnInterstitialOnPause) {
+  const AdCase c = GetParam();
+  std::vector<std::string> calls;
+  auto& ads = world.engine.CreateObject("Ads").AddComponent<RecordingAds>();
+  ads.calls = &calls;
+  ads.interstitialReady = c.interstitialReady;
+  StartLevel(0, 0);
+  ASSERT_TRUE(Press("HUD/InGameUI/PauseButton"));
+  EXPECT_EQ(calls, c.calls);
+  ads.failIn = "ShowSmallBanner";
+  ASSERT_TRUE(Press("HUD/PausePanel/Card/Resume"));
+  EXPECT_TRUE(Shown("HUD/InGameUI"));
+  EXPECT_EQ(world.engine.timeScale(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HudAds,
+    ::testing::Values(AdCase{"NoInterstitialYet",
+                             false,
+                             {"Ads.ShowSmallBanner(Bottom)", "Ads.IsInterstitialAdReady()",
+                              "Ads.LoadInterstitial()", "Ads.ShowSmallBanner(Bottom)",
+                              "Ads.IsInterstitialAdReady()", "Ads.LoadInterstitial()"}},
+                      AdCase{"AnInterstitialReady",
+                             true,
+                             {"Ads.ShowSmallBanner(Bottom)", "Ads.IsInterstitialAdReady()",
+                              "Ads.ShowSmallBanner(Bottom)", "Ads.IsInterstitialAdReady()",
+                              "Ads.ShowInterstitial()"}}),
+    [](const auto& info) { return std::string(info.param.name); });
