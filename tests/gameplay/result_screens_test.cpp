@@ -113,6 +113,9 @@ TEST_F(ResultScreens, TheCountUpShowsWholeStepsOfTwentyWithAPulseAndACoinEach) {
   panel.stuntBonus = 437;
   panel.levelBonus = 215;
   panel.coinsReward = 652;
+  const int before = Coins();
+  panel.RewardPlayer();
+  EXPECT_EQ(Coins(), before + 652) << "the whole draw is credited, not what the count shows";
   world.haptics.Clear();
   world.audio.ClearEvents();
   panel.StartRoutine(panel.CR_CoinsAnimation());
