@@ -30,7 +30,7 @@ TEST_F(Program, AWinOnLevelZeroOfModeOnePaysUnlocksAndNextPlaysLevelOne) {
                            "I Level_started_Mode__Lvl_1\n"}) {
     const size_t found = r.out.find(line, at);
     ASSERT_NE(found, std::string::npos) << "no " << line << "after offset " << at << ":\n" << r.out;
-    at = found;
+    at = found + 1;
   }
   EXPECT_EQ(r.Count("I Lvl_complete_Mode__Level_1"), 0u) << "stopped within level 1";
   const int coins = std::stoi(Saved(Dir(), "TotalLevelreward"));
@@ -39,4 +39,23 @@ TEST_F(Program, AWinOnLevelZeroOfModeOnePaysUnlocksAndNextPlaysLevelOne) {
   EXPECT_EQ(Saved(Dir(), "lastUnlockedLevel1"), "1");
   EXPECT_EQ(Saved(Dir(), "lastselectedMode"), "1");
   EXPECT_EQ(Saved(Dir(), "lastselectedLevel"), "1");
+}
+
+// From an empty store (mode 0): the level's clock ends it, the fail panel pays its 100 coins,
+// and the autoplayer's Restart plays the same level again.
+TEST_F(Program, ALevelLostToTheClockPaysAndAutoplayRestartsIt) {
+  const Result r = Rimshot({"--headless", "--scene", "GamePlay1", "--autoplay", "--seed", "2",
+                            "--max-seconds", "70", "--data-dir", Dir()});
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_EQ(("\n" + r.out).find("\nE "), std::string::npos) << r.out;
+  size_t at = 0;
+  for (const char* line : {"I Level_started_Mode_World_Lvl_0\n", "I Lvl_Fail_Mode_World_Level_0\n",
+                           "I World_0_LevelFail_Restart_Pressed\n", "I Loading Scene\n",
+                           "I Level_started_Mode_World_Lvl_0\n"}) {
+    const size_t found = r.out.find(line, at);
+    ASSERT_NE(found, std::string::npos) << "no " << line << "after offset " << at << ":\n" << r.out;
+    at = found + 1;
+  }
+  EXPECT_EQ(Saved(Dir(), "TotalLevelreward"), "100");
+  EXPECT_EQ(Saved(Dir(), "lastselectedLevel"), "(absent)") << "a loss selects nothing";
 }
