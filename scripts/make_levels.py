@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/levels/modeN.json: the 50 level objects of each mode's gameplay scene,
-each with its goal target, shot limit, rim position and hoop motion.
+each with its goal target, shot limit, rim position and hoop motion, and the mode's HUD
+(`ModeHud`) with the seconds its timer allows each level (0 for an untimed level).
 
 Distances are along the court from the shot point to the rim. The gameplay scenes' launcher
 gives every quick flick (up to about a third of a second) the same power, which drops a ball
@@ -81,13 +82,16 @@ def main():
     for mode in range(MODES):
         rows = [mode1(level) if mode == 1 else timed_mode(mode, level) for level in range(LEVELS)]
         names = [f"./Level {level + 1}" for level in range(LEVELS)]
+        times = [row[3] if row[2] else 0 for row in rows]
         levels = ",\n".join("        " + json.dumps(level_object(level, row))
                              for level, row in enumerate(rows))
         text = (
             '{\n  "include": ["gameplay/hoop.json"],\n  "templates": {\n    "Levels": {\n'
             '      "name": "Levels",\n'
             f'      "components": {{"LevelsManager": {{"Levels": {json.dumps(names)}}}}},\n'
-            f'      "children": [\n{levels}\n      ]\n    }}\n  }}\n}}\n')
+            f'      "children": [\n{levels}\n      ]\n    }},\n'
+            f'    "ModeHud": {{"use": "Hud", "with": {{"levelTimes": {json.dumps(times)}}}}}\n'
+            '  }\n}\n')
         with open(os.path.join(OUT, f"mode{mode}.json"), "w") as f:
             f.write(text)
 

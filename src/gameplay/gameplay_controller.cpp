@@ -5,8 +5,8 @@
 #include "gameplay/level_handler.h"
 #include "global/constants.h"
 #include "global/haptic_pulse.h"
-#include "platform/scene/component_registry.h"
 #include "global/pref_keys.h"
+#include "platform/scene/component_registry.h"
 #include "platform/store/prefs.h"
 #include "ui/hud_listner.h"
 #include "ui/sounds_manager.h"
@@ -29,7 +29,7 @@ void GameplayController::Levelhandler(LevelHandler* handler) {
 void GameplayController::OnCreate() {
   GenericSingletonClass::OnCreate();
   engine().SetTimeScale(1);
-  levelComplete = levelFail = isRevived = isFinish = false;
+  levelComplete = levelFail = isRevived = isFinish = offerRevive_ = false;
 }
 
 void GameplayController::OnStart() {
@@ -73,12 +73,21 @@ void GameplayController::LevelCompleteHandling() {
   Constants::Logs("LevelCompleteHandling");
   if (levelComplete || levelFail) return;
   levelComplete = true;
-  if (auto* panel = HUDListner::Instance().CompletePanel.get()) panel->SetActive(true);
+  HUDListner& hud = HUDListner::Instance();
+  // A last ball that dropped in after all, while the revive was on offer, wins the level.
+  if (hud.RevivePanel && hud.RevivePanel->activeSelf()) {
+    hud.RevivePanel->SetActive(false);
+    engine().SetTimeScale(1);
+  }
+  if (auto* panel = hud.CompletePanel.get()) panel->SetActive(true);
 }
 
 void GameplayController::LevelFail_Delay(float delay) {
   if (levelFail || isFinish) return;
   isFinish = true;
+  const HUDListner& hud = HUDListner::Instance();
+  offerRevive_ = SavedMode() == 1 && !isRevived && hud.RevivePanel && hud.TotalChance > 0 &&
+                 hud.ShotsTaken() >= hud.TotalChance;
   HapticPulse(engine(), 0.8f);
   if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(sounds->levelFail);
   HUD_Status(false);
@@ -87,6 +96,11 @@ void GameplayController::LevelFail_Delay(float delay) {
 
 void GameplayController::LevelFailHandling() {
   if (levelComplete || levelFail) return;
+  if (offerRevive_) {
+    offerRevive_ = false;
+    CR_Revive();
+    return;
+  }
   levelFail = true;
   if (auto* panel = HUDListner::Instance().FailPanel.get()) panel->SetActive(true);
 }
@@ -122,6 +136,15 @@ void GameplayController::RevivePlayer() {
   HUD_Status(true);
   Constants::FBAnalytic_EventDesign(Constants::GetCurGameModeName(SavedMode()) + "_" +
                                     std::to_string(SavedLevel()));
+}
+
+void GameplayController::ReviveWithShots(int extraShots) {
+  if (levelComplete || levelFail) return;
+  CancelInvoke("LevelFailHandling");
+  offerRevive_ = false;
+  isFinish = false;
+  HUDListner::Instance().AddShots(extraShots);
+  RevivePlayer();
 }
 
 void GameplayController::Startenginesound() {

@@ -46,6 +46,9 @@ class GameplayController : public GenericSingletonClass<GameplayController> {
   void CR_Revive();
   engine::Routine CR_ReviveAfterDelay();
   void RevivePlayer();
+  // A paid revive: the pending fail is called off and the shot limit rises by `extraShots`;
+  // running out again fails the level.
+  void ReviveWithShots(int extraShots);
   void Startenginesound();
   void Gamestart();
 
@@ -55,4 +58,7 @@ class GameplayController : public GenericSingletonClass<GameplayController> {
   bool levelFail = false;
   bool isRevived = false;
   bool isFinish = false;
+  // The fail sequence under way began with the last allowed shot of a mode 1 level not yet
+  // revived: its end offers the revive instead of the fail panel.
+  bool offerRevive_ = false;
 };

@@ -9,4 +9,6 @@ inline constexpr char kLastSelectedMode[] = "lastselectedMode";
 inline constexpr char kLastSelectedLevel[] = "lastselectedLevel";
 // int: the next daily reward day, 0 to 6; the saved record keeps a copy.
 inline constexpr char kDailyRewardDay[] = "DailyRewardDay";
+// int: the player's coin balance; whoever pays or charges writes it back at once.
+inline constexpr char kTotalLevelreward[] = "TotalLevelreward";
 }  // namespace PrefKeys

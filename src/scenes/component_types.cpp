@@ -17,6 +17,7 @@
 #include "gameplay/player_trigger_listener.h"
 #include "gameplay/rotate_always.h"
 #include "gameplay/theme_manager.h"
+#include "gameplay/time_manager.h"
 #include "global/db.h"
 #include "platform/scene/platform_types.h"
 #include "progression/avatar_selection.h"
@@ -45,12 +46,17 @@
 #include "ui/game_manager.h"
 #include "ui/goal_pop.h"
 #include "ui/hud_listner.h"
+#include "ui/level_complete_listner.h"
+#include "ui/level_fail_listner.h"
 #include "ui/loading_listner.h"
 #include "ui/main_menu_listner.h"
 #include "ui/message_listner.h"
+#include "ui/pause_listner.h"
 #include "ui/popup_panel.h"
 #include "ui/privacy_policy_listner.h"
 #include "ui/quit_listner.h"
+#include "ui/rate_us_listner.h"
+#include "ui/revive_listner.h"
 #include "ui/scene_load_on_show.h"
 #include "ui/screen_loader.h"
 #include "ui/sounds_manager.h"
@@ -90,6 +96,13 @@ engine::ComponentRegistry MakeComponentRegistry() {
   r.Add<HUDListner>("HUDListner");
   r.Add<SoundsManager>("SoundsManager");
   r.Add<GoalPop>("GoalPop");
+  // Level screens
+  r.Add<PauseListner>("PauseListner");
+  r.Add<ReviveListner>("ReviveListner");
+  r.Add<TimeManager>("TimeManager");
+  r.Add<LevelCompleteListner>("LevelCompleteListner");
+  r.Add<LevelFailListner>("LevelFailListner");
+  r.Add<RateUsListner>("RateUsListner");
   // Front end
   r.Add<GameManager>("GameManager");
   r.Add<UIManager>("UIManager");

@@ -1,6 +1,7 @@
 #include "tools/autoplayer.h"
 
 #include <algorithm>
+#include <span>
 
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/hoop_motion.h"
@@ -9,13 +10,21 @@
 #include "platform/device/screen.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "platform/ui/ui_system.h"
 #include "shooting/goal_area.h"
 #include "shooting/goal_hoop.h"
 #include "shooting/shooter.h"
 #include "shooting/shot_ball.h"
 #include "tools/shot_planner.h"
+#include "ui/level_complete_listner.h"
+#include "ui/level_fail_listner.h"
 
 namespace {
+
+// The buttons that lead on from each result screen, first choice first: a win goes to the next
+// level where the panel offers it, and replays the level where it does not.
+constexpr const char* kAfterWin[] = {"Card/Buttons3/Next", "Card/Buttons2/Restart"};
+constexpr const char* kAfterLoss[] = {"Card/Buttons/Restart"};
 
 // The rim of the level being played: its hoop's ring center, moving with the hoop.
 std::function<glm::vec3(double)> RimOf(engine::Engine& engine) {
@@ -32,14 +41,46 @@ std::function<glm::vec3(double)> RimOf(engine::Engine& engine) {
 
 }  // namespace
 
+bool Autoplayer::PressOnThroughResult() {
+  const engine::GameObject* panel = nullptr;
+  std::span<const char* const> ways;
+  if (const auto* won = engine().FindFirstActive<LevelCompleteListner>()) {
+    panel = &won->gameObject();
+    ways = kAfterWin;
+  } else if (const auto* lost = engine().FindFirstActive<LevelFailListner>()) {
+    panel = &lost->gameObject();
+    ways = kAfterLoss;
+  }
+  if (!panel) {
+    resultSince_ = -1;
+    return false;
+  }
+  const double now = engine().time().unscaledTime;
+  if (resultSince_ < 0) resultSince_ = now;
+  if (now - resultSince_ < resultSeconds) return true;
+  const auto* ui = engine().Service<engine::UiSystem>();
+  auto* gestures = engine().Service<engine::PointerScript>();
+  for (const char* way : ways) {
+    const engine::GameObject* button = panel->Find(way);
+    if (!button || !ui || !ui->CanPress(*button)) continue;
+    if (const auto center = ui->ScreenCenter(*button)) {
+      gestures->Tap(*center);
+      resultSince_ = -1;
+      return true;
+    }
+  }
+  return true;
+}
+
 void Autoplayer::OnFrame() {
   if (const float dt = engine().time().unscaledDeltaTime; dt > 0)
     frameSeconds_ += (std::clamp(dt, 1.0f / 240, 1.0f / 15) - frameSeconds_) * 0.1f;
   auto* gestures = engine().Service<engine::PointerScript>();
   if (!shooter_) shooter_ = engine().FindFirstActive<Shooter>();
   if (!controller_) controller_ = engine().FindFirstActive<GameplayController>();
+  if (!gestures || gestures->busy() || PressOnThroughResult()) return;
   Shooter* shooter = shooter_.get();
-  if (!gestures || gestures->busy() || !shooter || !shooter->cameraForShooter) return;
+  if (!shooter || !shooter->cameraForShooter) return;
   // Once the level is decided its result panel covers the court; nothing is left to shoot for.
   if (controller_ && (controller_->LevelComplete() || controller_->LevelFail())) return;
   engine::GameObject* ball = shooter->objBall();

@@ -6,7 +6,8 @@ class GameplayController;
 class Shooter;
 
 // A built-in player for tests and soak runs: when a ball is ready it works out a swipe that
-// should score and makes it through the same pointer input a player uses.
+// should score and makes it through the same pointer input a player uses. On a result screen it
+// presses on, Next after a win and Restart after a loss, so a long run plays level after level.
 class Autoplayer : public engine::Behaviour<Autoplayer> {
  public:
   // Pause before each shot, as a player lines up; also lets the last ball clear the rim.
@@ -16,12 +17,20 @@ class Autoplayer : public engine::Behaviour<Autoplayer> {
   // Swipes of just this many frames from press to release; 0 lets the planner choose.
   int onlyFrames = 0;
 
+  // How long a result screen stays before the press: its coins are counted up and paid by
+  // then.
+  float resultSeconds = 3.0f;
+
   int shotsTaken() const { return shots_; }
 
   void OnCreate() override { engine().DontDestroyOnLoad(gameObject()); }
   void OnFrame() override;
 
  private:
+  // Taps the result screen's way on once it has been up for resultSeconds; true while a result
+  // screen is up.
+  bool PressOnThroughResult();
+
   // Found once a scene and kept: the search walks every object.
   engine::Ref<Shooter> shooter_;
   engine::Ref<GameplayController> controller_;
@@ -29,5 +38,6 @@ class Autoplayer : public engine::Behaviour<Autoplayer> {
   // Smoothed frame length: one odd frame must not throw the swipe's timing off.
   float frameSeconds_ = 1.0f / 60.0f;
   int shots_ = 0;
+  double resultSince_ = -1;
   bool reportedNoShot_ = false;
 };

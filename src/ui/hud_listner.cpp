@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "ads/ad_service.h"
 #include "gameplay/gameplay_controller.h"
-#include "platform/scene/component_registry.h"
+#include "global/constants.h"
 #include "global/pref_keys.h"
+#include "platform/scene/component_registry.h"
 #include "platform/store/prefs.h"
+#include "ui/level_screens.h"
+#include "ui/sounds_manager.h"
 
 namespace {
 
@@ -24,7 +28,50 @@ void HUDListner::Set_goalcounter(int goalcounter) {
   if (goalcounter >= Totalgoal) StartRoutine(GameplayController::Instance().LevelComplete_Delay(1));
 }
 
+void HUDListner::OnCreate() {
+  GenericSingletonClass::OnCreate();
+  ShowBanner();
+}
+
+void HUDListner::ShowBanner() {
+  AdService::Use(engine(), [](MediationHandler& ads) {
+    ads.ShowSmallBanner(engine::AdPosition::Bottom);
+    if (!ads.IsInterstitialAdReady()) ads.LoadInterstitial();
+  });
+}
+
+void HUDListner::set_StatusRadioMusic() {
+  SoundsManager* sounds = SoundsManager::Instance();
+  if (!sounds) return;
+  sounds->PlayMusic_Game(i);
+  i += 1;
+  if (i >= static_cast<int>(sounds->gameBG.size())) i = 0;
+}
+
+void HUDListner::OnPress_Pause() {
+  LevelScreens::Click();
+  Constants::FBAnalytic_EventDesign(LevelScreens::EventPrefix() + "Pause_sPress");
+  Show(PausePanel, true);
+}
+
+void HUDListner::OnPress_Fail() {
+  LevelScreens::Click();
+  Constants::FBAnalytic_EventDesign(LevelScreens::EventPrefix() + "Pause_sPress");
+  Show(FailPanel, true);
+}
+
+void HUDListner::OnPress_Complete() {
+  LevelScreens::Click();
+  Constants::FBAnalytic_EventDesign(LevelScreens::EventPrefix() + "Pause_sPress");
+  Show(CompletePanel, true);
+}
+
+void HUDListner::OnPress_OkTutorial() {
+  LevelScreens::Click();
+}
+
 void HUDListner::Set_Shootcounter(int shotcounter) {
+  shotsTaken_ = shotcounter;
   if (textshot) textshot->text = std::to_string(shotcounter) + "/" + std::to_string(TotalChance);
   if (shotcounter >= TotalChance) GameplayController::Instance().LevelFail_Delay(3);
 }
@@ -47,6 +94,11 @@ void HUDListner::Set_TimeStatus(bool val) {
   Show(TimeBar, val);
 }
 
+void HUDListner::AddShots(int extra) {
+  TotalChance += extra;
+  if (textshot) textshot->text = std::to_string(shotsTaken_) + "/" + std::to_string(TotalChance);
+}
+
 void HUDListner::Reflect(engine::TypeBuilder<HUDListner>& t) {
   t.Field("inGameuiPanel", &HUDListner::inGameuiPanel)
       .Field("FailPanel", &HUDListner::FailPanel)
@@ -57,6 +109,15 @@ void HUDListner::Reflect(engine::TypeBuilder<HUDListner>& t) {
       .Field("textgoal", &HUDListner::textgoal)
       .Field("textshot", &HUDListner::textshot)
       .Field("TimeBar", &HUDListner::TimeBar)
+      .Field("PausePanel", &HUDListner::PausePanel)
+      .Field("Loadingpanel", &HUDListner::Loadingpanel)
+      .Field("RateUs_Panel", &HUDListner::RateUs_Panel)
       .Field("TotalChance", &HUDListner::TotalChance)
-      .Field("Totalgoal", &HUDListner::Totalgoal);
+      .Field("Totalgoal", &HUDListner::Totalgoal)
+      .Operation("ShowBanner", &HUDListner::ShowBanner)
+      .Operation("set_StatusRadioMusic", &HUDListner::set_StatusRadioMusic)
+      .Operation("OnPress_Pause", &HUDListner::OnPress_Pause)
+      .Operation("OnPress_Fail", &HUDListner::OnPress_Fail)
+      .Operation("OnPress_Complete", &HUDListner::OnPress_Complete)
+      .Operation("OnPress_OkTutorial", &HUDListner::OnPress_OkTutorial);
 }

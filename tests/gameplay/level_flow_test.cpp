@@ -98,6 +98,7 @@ TEST_F(LevelFlow, AShotLimitOfZeroFailsAtOnceAndShowsThePanelThreeSecondsLater) 
 
 TEST_F(LevelFlow, TheLastShotStartsTheFailSequenceAtOnce) {
   StartLevel(3, 2);
+  controller->IsRevived(true);  // the level's one revive spent: its end is the fail panel
   hud->Set_Shootcounter(1);
   EXPECT_EQ(Played("fail"), 0);
   hud->Set_Shootcounter(2);
@@ -151,6 +152,7 @@ class LastBall : public LevelFlow, public ::testing::WithParamInterface<TieBreak
 TEST_P(LastBall, DecidesByWhetherItScoresWithinOneSecondOfItsLaunch) {
   const TieBreak c = GetParam();
   StartLevel(3, 3);
+  controller->IsRevived(true);  // the level's one revive spent: its end is the fail panel
   hud->Set_Shootcounter(1);
   hud->Set_goalcounter(1);
   hud->Set_Shootcounter(2);
@@ -199,6 +201,8 @@ TEST(LevelData, AListThatWouldShiftLevelsAndImpossibleBoundsAreRefused) {
        "L: LevelHandler.TotalGoal: expected 0 to 100, found the number 100000"},
       {R"({"objects": [{"name": "H", "components": {"HoopMotion": {"period": -1}}}]})",
        "H: HoopMotion.period: expected 0 to 600, found the number -1"},
+      {R"({"objects": [{"name": "T", "components": {"TimeManager": {"LevelTime": [30, 1e9]}}}]})",
+       "T: TimeManager: LevelTime of level 1 is not a number of seconds up to an hour"},
   };
   for (const auto& c : cases) {
     GameWorld world;

@@ -60,13 +60,21 @@ void FillBar::PaintRing(UiPainter& painter, const UiBox& box) const {
   ImDrawList& list = painter.list();
   constexpr float kTop = -0.5f * std::numbers::pi_v<float>;
   constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
-  list.PathArcTo(center, radius, 0, kTurn, 64);
+  // A closed ring stops one segment short of a full turn: a last point on top of the first
+  // would make the closing joint a spike.
+  constexpr int kSegments = 64;
+  constexpr float kClosedTurn = kTurn * (kSegments - 1) / kSegments;
+  list.PathArcTo(center, radius, 0, kClosedTurn, kSegments - 1);
   list.PathStroke(painter.Color(backColor), ImDrawFlags_Closed, thickness);
   if (fill_ <= 0) return;
-  const int segments = std::max(2, static_cast<int>(64 * fill_));
+  if (fill_ >= 1) {
+    list.PathArcTo(center, radius, kTop, kTop + kClosedTurn, kSegments - 1);
+    list.PathStroke(painter.Color(fillColor), ImDrawFlags_Closed, thickness);
+    return;
+  }
+  const int segments = std::max(2, static_cast<int>(kSegments * fill_));
   list.PathArcTo(center, radius, kTop, kTop + kTurn * fill_, segments);
-  list.PathStroke(painter.Color(fillColor), fill_ >= 1 ? ImDrawFlags_Closed : 0, thickness);
-  if (fill_ >= 1) return;
+  list.PathStroke(painter.Color(fillColor), 0, thickness);
   // Round caps on both ends of the arc.
   for (float angle : {kTop, kTop + kTurn * fill_}) {
     const ImVec2 end(center.x + radius * std::cos(angle), center.y + radius * std::sin(angle));

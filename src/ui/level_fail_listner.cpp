@@ -1,0 +1,82 @@
+#include "ui/level_fail_listner.h"
+
+#include <string>
+
+#include "ads/ad_service.h"
+#include "gameplay/gameplay_controller.h"
+#include "gameplay/time_manager.h"
+#include "global/constants.h"
+#include "global/pref_keys.h"
+#include "platform/scene/component_registry.h"
+#include "ui/game_manager.h"
+#include "ui/hud_listner.h"
+#include "ui/level_screens.h"
+#include "ui/sounds_manager.h"
+
+namespace {
+
+// The level's own clock ended it, rather than a miss: the timer on the HUD's time bar ran out.
+bool TimeRanOut() {
+  const auto& bar = HUDListner::Instance().TimeBar;
+  const TimeManager* timer = bar ? bar->GetComponent<TimeManager>() : nullptr;
+  return timer && timer->ranOut();
+}
+
+}  // namespace
+
+void LevelFailListner::OnEnable() {
+  GameplayController::Instance().HUD_Status(false);
+  const bool timeUp = TimeRanOut();
+  if (reasonTxt) reasonTxt->text = timeUp ? "TIME UP" : "LEVEL FAILED";
+  if (hintTxt)
+    hintTxt->text = timeUp ? "Out of time. The coins are yours!" : "So close. Try again!";
+}
+
+void LevelFailListner::OnDisable() {
+  GameplayController::Instance().HUD_Status(true);
+}
+
+void LevelFailListner::OnStart() {
+  AdService::ShowOrLoadInterstitial(engine());
+  Constants::FBAnalytic_EventLevel_Fail(
+      Constants::GetCurGameModeName(Constants::Getprefs(PrefKeys::kLastSelectedMode)),
+      Constants::Getprefs(PrefKeys::kLastSelectedLevel));
+  StartRoutine(CR_CoinsAnimation());
+}
+
+engine::Routine LevelFailListner::CR_CoinsAnimation() {
+  co_await engine::WaitSeconds{1};
+  while (curearnedBonus + coinIncVal <= earnedBonus) {
+    curearnedBonus += coinIncVal;
+    if (cashearnedTxt) cashearnedTxt->text = std::to_string(curearnedBonus);
+    if (SoundsManager* sounds = SoundsManager::Instance())
+      sounds->PlaySound(sounds->CoinscollectSound);
+    co_await engine::WaitSeconds{0.012345};
+  }
+  Constants::SetPref(PrefKeys::kTotalLevelreward,
+                     Constants::Getprefs(PrefKeys::kTotalLevelreward) + earnedBonus);
+}
+
+void LevelFailListner::OnPress_Home() {
+  LevelScreens::Click();
+  Constants::FBAnalytic_EventDesign(LevelScreens::EventPrefix() + "_LevelFail_Home_Pressed");
+  LevelScreens::Leave("MainMenu", 2);
+  gameObject().SetActive(false);
+}
+
+void LevelFailListner::OnPress_Restart() {
+  LevelScreens::Click();
+  Constants::FBAnalytic_EventDesign(LevelScreens::EventPrefix() + "_LevelFail_Restart_Pressed");
+  LevelScreens::Leave(GameManager::Get_CurrentModeScenename(), 2);
+  gameObject().SetActive(false);
+}
+
+void LevelFailListner::Reflect(engine::TypeBuilder<LevelFailListner>& t) {
+  t.Field("cashearnedTxt", &LevelFailListner::cashearnedTxt)
+      .Field("reasonTxt", &LevelFailListner::reasonTxt)
+      .Field("hintTxt", &LevelFailListner::hintTxt)
+      .Field("earnedBonus", &LevelFailListner::earnedBonus, {0, 100000})
+      .Field("coinIncVal", &LevelFailListner::coinIncVal, {1, 1000})
+      .Operation("OnPress_Home", &LevelFailListner::OnPress_Home)
+      .Operation("OnPress_Restart", &LevelFailListner::OnPress_Restart);
+}

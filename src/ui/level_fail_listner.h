@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/engine.h"
+#include "platform/ui/text.h"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
+// The level fail panel: counts the consolation coins up and pays them when the count ends, and
+// leaves the level by Restart or Home. A level lost to its timer says so in `reasonTxt`.
+class LevelFailListner : public engine::Behaviour<LevelFailListner> {
+ public:
+  static void Reflect(engine::TypeBuilder<LevelFailListner>& t);
+
+  engine::Ref<engine::Text> cashearnedTxt;
+  // The title and the line under it, set when the panel opens.
+  engine::Ref<engine::Text> reasonTxt;
+  engine::Ref<engine::Text> hintTxt;
+  int curearnedBonus = 0;
+  int earnedBonus = 100;
+  int coinIncVal = 5;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnStart() override;
+
+  engine::Routine CR_CoinsAnimation();
+
+  void OnPress_Home();
+  void OnPress_Restart();
+};

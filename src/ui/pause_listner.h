@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/engine.h"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
+// The pause panel: while it is shown the game stands still (time scale 0) and the HUD is
+// hidden; its buttons go back to the level, restart it or leave for the menu.
+class PauseListner : public engine::Behaviour<PauseListner> {
+ public:
+  static void Reflect(engine::TypeBuilder<PauseListner>& t);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void OnPress_Resume();
+  void OnPress_Home();
+  void OnPress_Restart();
+};

@@ -1,0 +1,79 @@
+#include "ui/revive_listner.h"
+
+#include <string>
+
+#include "gameplay/gameplay_controller.h"
+#include "global/constants.h"
+#include "global/pref_keys.h"
+#include "platform/scene/component_registry.h"
+#include "ui/level_screens.h"
+
+namespace {
+constexpr float kSlowMotion = 0.03f;
+}  // namespace
+
+void ReviveListner::OnEnable() {
+  if (GameplayController::Instance().IsRevived()) {
+    OnPress_Close();
+    return;
+  }
+  engine().SetTimeScale(kSlowMotion);
+  if (coinsTxt) coinsTxt->text = std::to_string(Constants::reviveCoinsCost);
+  if (EnoughCoinTxt) EnoughCoinTxt->text.clear();
+  if (balanceTxt)
+    balanceTxt->text =
+        "You have " + std::to_string(Constants::Getprefs(PrefKeys::kTotalLevelreward)) + " coins";
+}
+
+void ReviveListner::OnFrame() {
+  time -= ringEndSpeed;
+  if (timeRing) timeRing->SetFillAmount(time / 100);
+  if (time <= 0) OnPress_Close();
+}
+
+void ReviveListner::OnPress_Close() {
+  engine().SetTimeScale(1);
+  // Through the controller, so the level counts as lost from here on.
+  GameplayController::Instance().LevelFailHandling();
+  gameObject().SetActive(false);
+}
+
+void ReviveListner::OnPress_Revive() {
+  Constants::FBAnalytic_EventDesign("_Revived");
+  gameObject().SetActive(false);
+}
+
+void ReviveListner::OnPress_UseCoins() {
+  engine().SetTimeScale(1);
+  if (Constants::Getprefs(PrefKeys::kTotalLevelreward) < Constants::reviveCoinsCost) {
+    if (EnoughCoinTxt) EnoughCoinTxt->text = "No enough Coins";
+  } else {
+    Constants::FBAnalytic_EventDesign("_Revived OnPress_UseCoins");
+  }
+  gameObject().SetActive(false);
+}
+
+void ReviveListner::OnPress_PayCoins() {
+  LevelScreens::Click();
+  const int balance = Constants::Getprefs(PrefKeys::kTotalLevelreward);
+  if (balance < Constants::reviveCoinsCost) {
+    if (EnoughCoinTxt) EnoughCoinTxt->text = "No enough Coins";
+    return;
+  }
+  OnPress_UseCoins();
+  Constants::SetPref(PrefKeys::kTotalLevelreward, balance - Constants::reviveCoinsCost);
+  GameplayController::Instance().ReviveWithShots(kExtraShots);
+}
+
+void ReviveListner::Reflect(engine::TypeBuilder<ReviveListner>& t) {
+  t.Field("timeRing", &ReviveListner::timeRing)
+      .Field("coinsTxt", &ReviveListner::coinsTxt)
+      .Field("EnoughCoinTxt", &ReviveListner::EnoughCoinTxt)
+      .Field("balanceTxt", &ReviveListner::balanceTxt)
+      .Field("ringEndSpeed", &ReviveListner::ringEndSpeed)
+      .Field("time", &ReviveListner::time)
+      .Operation("OnPress_Revive", &ReviveListner::OnPress_Revive)
+      .Operation("OnPress_UseCoins", &ReviveListner::OnPress_UseCoins)
+      .Operation("OnPress_Close", &ReviveListner::OnPress_Close)
+      .Operation("OnPress_PayCoins", &ReviveListner::OnPress_PayCoins);
+}

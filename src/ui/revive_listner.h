@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/core/engine.h"
+#include "platform/ui/fill_bar.h"
+#include "platform/ui/text.h"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
+// The revive offer: opened in slow motion when the last allowed shot of a mode 1 level has
+// missed, with a ring that runs down frame by frame. Paying the price in coins gives three more
+// shots; closing it, or letting the ring run out, shows the fail panel. One offer per level.
+class ReviveListner : public engine::Behaviour<ReviveListner> {
+ public:
+  static void Reflect(engine::TypeBuilder<ReviveListner>& t);
+
+  // The shots a revive gives.
+  static constexpr int kExtraShots = 3;
+
+  engine::Ref<engine::FillBar> timeRing;
+  engine::Ref<engine::Text> coinsTxt;
+  engine::Ref<engine::Text> EnoughCoinTxt;
+  // The player's balance, so a price out of reach is no surprise.
+  engine::Ref<engine::Text> balanceTxt;
+  // Countdown units removed per frame, of a full ring of 100: frames, not seconds, so the
+  // slow motion does not stretch the offer.
+  float ringEndSpeed = 0.2f;
+  // Units left; kept when the panel opens again.
+  float time = 100;
+
+  void OnEnable() override;
+  void OnFrame() override;
+
+  void OnPress_Revive();
+  void OnPress_UseCoins();
+  void OnPress_Close();
+  // The coin button: with enough coins, takes the price from the balance and revives; without,
+  // says so and leaves the offer open, so the player can still close it or let it run out.
+  void OnPress_PayCoins();
+};

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/run_program.h"
+
+namespace {
+
+std::string Saved(const std::string& dir, const std::string& key) {
+  const Result got = Rimshot({"prefs", "get", key, "--data-dir", dir});
+  return got.exitCode == 0 ? got.stdOut.substr(0, got.stdOut.find('\n')) : "(absent)";
+}
+
+}  // namespace
+
+// From a store holding only mode 1: the autoplayer wins level 0 of GamePlay2, the complete panel
+// pays 400 to 798 coins and opens level 1, and the autoplayer's Next reloads GamePlay2 (mode 1's
+// scene), whose controller starts level 1.
+TEST_F(Program, AWinOnLevelZeroOfModeOnePaysUnlocksAndNextPlaysLevelOne) {
+  ASSERT_EQ(Rimshot({"prefs", "set", "lastselectedMode", "int", "1", "--data-dir", Dir()}).exitCode,
+            0);
+  const Result r = Rimshot({"--headless", "--scene", "GamePlay2", "--autoplay", "--seed", "3",
+                            "--max-seconds", "12", "--data-dir", Dir()});
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_EQ(("\n" + r.out).find("\nE "), std::string::npos) << r.out;
+  // The lines in the order a player's run writes them.
+  size_t at = 0;
+  for (const char* line : {"I Level_started_Mode__Lvl_0\n", "I Lvl_complete_Mode__Level_0\n",
+                           "I _0_LevelComplete_Next_Pressed\n", "I Loading Scene\n",
+                           "I Level_started_Mode__Lvl_1\n"}) {
+    const size_t found = r.out.find(line, at);
+    ASSERT_NE(found, std::string::npos) << "no " << line << "after offset " << at << ":\n" << r.out;
+    at = found + 1;
+  }
+  EXPECT_EQ(r.Count("I Lvl_complete_Mode__Level_1"), 0u) << "stopped within level 1";
+  const int coins = std::stoi(Saved(Dir(), "TotalLevelreward"));
+  EXPECT_GE(coins, 400);
+  EXPECT_LE(coins, 798);
+  EXPECT_EQ(Saved(Dir(), "lastUnlockedLevel1"), "1");
+  EXPECT_EQ(Saved(Dir(), "lastselectedMode"), "1");
+  EXPECT_EQ(Saved(Dir(), "lastselectedLevel"), "1");
+}
+
+// From an empty store (mode 0): the level's clock ends it, the fail panel pays its 100 coins,
+// and the autoplayer's Restart plays the same level again.
+TEST_F(Program, ALevelLostToTheClockPaysAndAutoplayRestartsIt) {
+  const Result r = Rimshot({"--headless", "--scene", "GamePlay1", "--autoplay", "--seed", "2",
+                            "--max-seconds", "70", "--data-dir", Dir()});
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_EQ(("\n" + r.out).find("\nE "), std::string::npos) << r.out;
+  size_t at = 0;
+  for (const char* line : {"I Level_started_Mode_World_Lvl_0\n", "I Lvl_Fail_Mode_World_Level_0\n",
+                           "I World_0_LevelFail_Restart_Pressed\n", "I Loading Scene\n",
+                           "I Level_started_Mode_World_Lvl_0\n"}) {
+    const size_t found = r.out.find(line, at);
+    ASSERT_NE(found, std::string::npos) << "no " << line << "after offset " << at << ":\n" << r.out;
+    at = found + 1;
+  }
+  EXPECT_EQ(Saved(Dir(), "TotalLevelreward"), "100");
+  EXPECT_EQ(Saved(Dir(), "lastselectedLevel"), "(absent)") << "a loss selects nothing";
+}
