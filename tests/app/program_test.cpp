@@ -266,8 +266,12 @@ TEST_F(Program, TheFirstStartAsksAboutPrivacyOnceAndEveryStartEndsInTheMainMenu)
 // closed (its write-ahead log goes with it) and the exit code is 0, with no time limit set.
 TEST_F(Program, QuitYesInTheMenuEndsTheProgramCleanly) {
   std::filesystem::create_directories(dir);
-  std::ofstream(dir / "quit.txt") << "at 1 press Canvas/MainMenuPanel/Quit\n"
-                                  << "at 1.5 press Canvas/QuitPanel/Yes\n";
+  // A first start's daily reward covers the menu until it is claimed and closed.
+  std::ofstream(dir / "quit.txt") << "at 0.5 press Canvas/DailyRewardPanel/Window/Claim\n"
+                                  << "at 1 press Canvas/MessagePopup/Okay\n"
+                                  << "at 1.5 press Canvas/DailyRewardPanel/Window/Close\n"
+                                  << "at 2 press Canvas/MainMenuPanel/Quit\n"
+                                  << "at 2.5 press Canvas/QuitPanel/Yes\n";
   const Result r = Rimshot({"--headless", "--scene", "MainMenu", "--script",
                             (dir / "quit.txt").string(), "--data-dir", Dir()},
                            std::chrono::seconds(30));

@@ -106,6 +106,8 @@ TEST_F(MainMenu, EachButtonClicksLogsItsEventAndOpensItsPanelOrAddress) {
     std::vector<std::string> lines;
     if (c.event) lines.push_back(c.event);
     if (!c.url.empty()) lines.push_back("Open web address " + c.url);
+    // The ball panel notes its first opening on a fresh store.
+    if (c.shows && std::string(c.shows) == "Canvas/BallPanel") lines.push_back("FIRST");
     EXPECT_EQ(log.texts(), lines);
     if (c.shows) {
       EXPECT_TRUE(Shown(c.shows));
