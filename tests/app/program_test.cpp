@@ -202,22 +202,6 @@ TEST_F(Program, AutoplayCompletesLevelZeroOfModeOneButNeverOfModeZero) {
   }
 }
 
-namespace {
-
-// The text of the control at `path` in a screen dump, or "(absent)" when it is not shown.
-std::string ControlText(const std::filesystem::path& dump, const std::string& path) {
-  std::stringstream written;
-  written << std::ifstream(dump).rdbuf();
-  const std::string text = written.str();
-  const size_t at = text.find("\"path\": \"" + path + "\"");
-  if (at == std::string::npos) return "(absent)";
-  const std::string key = "\"text\": \"";
-  const size_t from = text.find(key, at) + key.size();
-  return text.substr(from, text.find('"', from) - from);
-}
-
-}  // namespace
-
 // The first start asks about privacy and, once answered, shows the splash and the main menu
 // 10 s later; the second start asks nothing and shows the menu after 8 s. The menu shows the
 // saved balance each time.

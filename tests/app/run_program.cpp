@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <fstream>
+#include <sstream>
 
 extern char** environ;
 
@@ -75,4 +77,15 @@ Result RunProgram(std::vector<std::string> args, std::chrono::steady_clock::dura
 Result Rimshot(std::vector<std::string> args, std::chrono::steady_clock::duration limit) {
   args.insert(args.begin(), RIMSHOT_BINARY);
   return RunProgram(std::move(args), limit);
+}
+
+std::string ControlText(const std::filesystem::path& dump, const std::string& path) {
+  std::stringstream written;
+  written << std::ifstream(dump).rdbuf();
+  const std::string text = written.str();
+  const size_t at = text.find("\"path\": \"" + path + "\"");
+  if (at == std::string::npos) return "(absent)";
+  const std::string key = "\"text\": \"";
+  const size_t from = text.find(key, at) + key.size();
+  return text.substr(from, text.find('"', from) - from);
 }

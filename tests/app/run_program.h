@@ -38,3 +38,7 @@ struct Program : ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(dir); }
   std::string Dir() const { return dir.string(); }
 };
+
+// The text of the control at `path` in a screen dump (the script command `dump`), or
+// "(absent)" when it is not shown.
+std::string ControlText(const std::filesystem::path& dump, const std::string& path);
