@@ -12,14 +12,15 @@
 // shoots in until its clock runs out, the fail panel's consolation coins, and Home.
 TEST_F(Program, AFirstSessionGoesFromThePrivacyPromptThroughEveryChoiceIntoALevelAndHome) {
   std::filesystem::create_directories(dir);
-  const std::filesystem::path inLevel = dir / "level.json", failed = dir / "failed.json",
-                              home = dir / "home.json";
+  const std::filesystem::path claimed = dir / "claimed.json", inLevel = dir / "level.json",
+                              failed = dir / "failed.json", home = dir / "home.json";
   std::ofstream(dir / "session.txt")
       << "at 1 press Canvas/PrivacyPolicy/Yes\n"
       // The menu comes 10 s after the answer; a first start's daily reward covers it.
       << "at 12 press Canvas/DailyRewardPanel/Window/Claim\n"
       << "at 12.5 press Canvas/MessagePopup/Okay\n"
       << "at 13 press Canvas/DailyRewardPanel/Window/Close\n"
+      << "at 13.2 dump " << claimed.string() << "\n"
       << "at 13.5 press Canvas/MainMenuPanel/Play\n"
       << "at 14 press Canvas/BallPanel/Select\n"
       << "at 14.5 press Canvas/ModePanel/Mode1\n"
@@ -44,6 +45,7 @@ TEST_F(Program, AFirstSessionGoesFromThePrivacyPromptThroughEveryChoiceIntoALeve
   EXPECT_LT(r.out.find("I Level_started_Mode_World_Lvl_0"),
             r.out.find("I Lvl_Fail_Mode_World_Level_0"));
 
+  EXPECT_EQ(ControlText(claimed, "Canvas/MainMenuPanel/Coins"), "1000") << "the day's coins shown";
   EXPECT_EQ(ControlText(inLevel, "HUD/InGameUI/PauseButton"), "") << "in the level";
   EXPECT_EQ(ControlText(failed, "HUD/FailPanel/Card/Buttons/Home"), "HOME");
   // The day's 1000 and the level's 100.
