@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,6 +12,7 @@
 #include "store/must_open.h"
 #include "store/temp_dir.h"
 #include "support/game_world.h"
+#include "support/kill_harness.h"
 
 using engine::Prefs;
 
@@ -47,26 +45,6 @@ int CoinsAfter(int claims) {
   }
 }
 
-int32_t LastAcknowledged(int pipe, int32_t last, std::chrono::steady_clock::time_point deadline,
-                         pid_t child) {
-  bool killed = false;
-  int32_t buffer[1024];
-  for (;;) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (!killed && left.count() <= 0) {
-      kill(child, SIGKILL);
-      killed = true;
-    }
-    pollfd wait{pipe, POLLIN, 0};
-    poll(&wait, 1, killed ? -1 : static_cast<int>(left.count()));
-    if (!(wait.revents & (POLLIN | POLLHUP))) continue;
-    ssize_t got = read(pipe, buffer, sizeof buffer);
-    if (got > 0) last = buffer[got / sizeof(int32_t) - 1];
-    if (got <= 0 && killed) return last;
-  }
-}
-
 // Claims killed at random moments: the file always holds whole claims, the coins, the day and
 // the balls of the same number of them, and never fewer than were acknowledged.
 TEST(ClaimDurability, AKillRightAfterAClaimLosesNeitherTheCoinsNorTheDay) {
@@ -80,29 +58,12 @@ TEST(ClaimDurability, AKillRightAfterAClaimLosesNeitherTheCoinsNorTheDay) {
   GameWorld::Scenes();
   for (int round = 0; round < 25; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      Claim(file, acknowledged, fds[1]);
-    }
-    close(fds[1]);
-    int32_t ready = -1;
-    if (read(fds[0], &ready, sizeof ready) != sizeof ready) {
-      kill(child, SIGKILL);
-      waitpid(child, nullptr, 0);
-      FAIL() << "the claimer did not get ready";
-    }
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(random));
-    const int32_t told = LastAcknowledged(fds[0], acknowledged, deadline, child);
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the claimer stopped by itself, status " << status;
+    const KillRun run = RunAndKill([&](int report) { Claim(file, acknowledged, report); },
+                                   acknowledged, std::chrono::milliseconds(delayMs(random)),
+                                   std::nullopt, KillClock::FromFirstReport);
+    ASSERT_TRUE(run.ready) << "the claimer did not get ready";
+    ASSERT_TRUE(run.killed) << "the claimer stopped by itself, status " << run.status;
+    const int32_t told = run.acknowledged;
 
     auto store = MustOpen(file);
     Prefs::Binding binding(*store);

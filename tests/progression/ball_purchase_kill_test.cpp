@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,6 +12,7 @@
 #include "progression/vehicle_selection_listner.h"
 #include "store/must_open.h"
 #include "store/temp_dir.h"
+#include "support/kill_harness.h"
 
 using engine::Prefs;
 
@@ -50,29 +48,6 @@ int AllPrices() {
   for (;;) pause();
 }
 
-// Kills the buyer once `killAfter` purchases were reported or `deadline` passed, whichever
-// comes first; the last purchase reported.
-int KillBuyer(pid_t child, int pipe, int killAfter,
-              std::chrono::steady_clock::time_point deadline) {
-  int last = 0;
-  bool killed = false;
-  for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (!killed && (left.count() <= 0 || last >= killAfter)) {
-      kill(child, SIGKILL);
-      killed = true;
-    }
-    pollfd wait{pipe, POLLIN, 0};
-    poll(&wait, 1, killed ? -1 : static_cast<int>(std::max<int64_t>(left.count(), 0)));
-    if (!(wait.revents & (POLLIN | POLLHUP))) continue;
-    int got[64];
-    const ssize_t n = read(pipe, got, sizeof got);
-    if (n > 0) last = got[static_cast<size_t>(n) / sizeof(int) - 1];
-    if (n <= 0 && killed) return last;
-  }
-}
-
 // A buyer killed after its purchase of `killAfter` balls, or at a random moment: the store
 // holds whole purchases only, the coins of each taken together with its ball, and every
 // purchase acknowledged before the kill.
@@ -90,23 +65,11 @@ TEST(BallPurchase, AKillNeverSeparatesTheCoinsFromTheBall) {
       auto store = MustOpen(file);
       ASSERT_TRUE(store->SetInt("TotalLevelreward", coins));
     }
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::milliseconds(round < 4 ? 30000 : delayMs(random));
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      BuyBalls(file, fds[1], killAfter);
-    }
-    close(fds[1]);
-    const int acknowledged = KillBuyer(child, fds[0], killAfter, deadline);
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the buyer stopped by itself, status " << status;
+    const KillRun run =
+        RunAndKill([&](int report) { BuyBalls(file, report, killAfter); }, 0,
+                   std::chrono::milliseconds(round < 4 ? 30000 : delayMs(random)), killAfter);
+    ASSERT_TRUE(run.killed) << "the buyer stopped by itself, status " << run.status;
+    const int acknowledged = run.acknowledged;
     if (round < 4) {
       ASSERT_EQ(acknowledged, killAfter);
     }

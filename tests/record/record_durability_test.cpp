@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,6 +11,7 @@
 #include "platform/store/prefs.h"
 #include "store/must_open.h"
 #include "store/temp_dir.h"
+#include "support/kill_harness.h"
 
 using engine::Prefs;
 
@@ -96,27 +94,6 @@ std::set<std::string> RecordKeys() {
   }
 }
 
-// The last generation acknowledged before the kill at `deadline` (and any still in the pipe).
-int32_t LastAcknowledged(int pipe, int32_t last, std::chrono::steady_clock::time_point deadline,
-                         pid_t child) {
-  bool killed = false;
-  int32_t buffer[1024];
-  for (;;) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (!killed && left.count() <= 0) {
-      kill(child, SIGKILL);
-      killed = true;
-    }
-    pollfd wait{pipe, POLLIN, 0};
-    poll(&wait, 1, killed ? -1 : static_cast<int>(left.count()));
-    if (!(wait.revents & (POLLIN | POLLHUP))) continue;
-    ssize_t got = read(pipe, buffer, sizeof buffer);
-    if (got > 0) last = buffer[got / sizeof(int32_t) - 1];
-    if (got <= 0 && killed) return last;
-  }
-}
-
 // A saver killed at random moments, mostly in the middle of a save: what the file holds
 // afterwards is always one whole record, the last acknowledged or the one being written.
 TEST(RecordDurability, AKillMidSaveLeavesTheOldOrTheNewRecordWhole) {
@@ -128,22 +105,10 @@ TEST(RecordDurability, AKillMidSaveLeavesTheOldOrTheNewRecordWhole) {
   int32_t acknowledged = 0;
   for (int round = 0; round < 40; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(random));
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      SaveGenerations(file, fds[1]);
-    }
-    close(fds[1]);
-    acknowledged = LastAcknowledged(fds[0], acknowledged, deadline, child);
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the saver stopped by itself, status " << status;
+    const KillRun run = RunAndKill([&](int report) { SaveGenerations(file, report); }, acknowledged,
+                                   std::chrono::milliseconds(delayMs(random)));
+    ASSERT_TRUE(run.killed) << "the saver stopped by itself, status " << run.status;
+    acknowledged = run.acknowledged;
 
     engine::Log::Capture log;
     auto store = MustOpen(file);

@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -10,6 +7,7 @@
 #include "must_open.h"
 #include "platform/core/log.h"
 #include "platform/store/preference_store.h"
+#include "support/kill_harness.h"
 #include "temp_dir.h"
 
 namespace engine {
@@ -27,28 +25,6 @@ namespace {
   }
 }
 
-// Reads acknowledgements until `deadline`, then whatever is still in the pipe after the kill.
-int32_t LastAcknowledged(int pipe, int32_t last, std::chrono::steady_clock::time_point deadline,
-                         pid_t child) {
-  bool killed = false;
-  int32_t buffer[1024];
-  for (;;) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (!killed && left.count() <= 0) {
-      kill(child, SIGKILL);
-      killed = true;
-    }
-    pollfd wait{pipe, POLLIN, 0};
-    poll(&wait, 1, killed ? -1 : static_cast<int>(left.count()));
-    if (!(wait.revents & (POLLIN | POLLHUP))) continue;
-    ssize_t got = read(pipe, buffer, sizeof buffer);
-    // Pipe writes of one value are atomic, so reads always end on a whole value.
-    if (got > 0) last = buffer[got / sizeof(int32_t) - 1];
-    if (got <= 0 && killed) return last;
-  }
-}
-
 // Kills a writing process at random moments: every value it was told was written must be in
 // the file afterwards, and the file must be sound.
 TEST(StoreDurability, AcknowledgedWritesSurviveSigkill) {
@@ -58,22 +34,11 @@ TEST(StoreDurability, AcknowledgedWritesSurviveSigkill) {
   std::uniform_int_distribution<int> delayMs(5, 50);
   int32_t acknowledged = 0;
   for (int round = 0; round < 30; ++round) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(random));
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      CountUp(file, fds[1]);
-    }
-    close(fds[1]);
-    acknowledged = LastAcknowledged(fds[0], acknowledged, deadline, child);
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "round " << round << ": the writer stopped by itself, status " << status;
+    const KillRun run = RunAndKill([&](int report) { CountUp(file, report); }, acknowledged,
+                                   std::chrono::milliseconds(delayMs(random)));
+    ASSERT_TRUE(run.killed) << "round " << round << ": the writer stopped by itself, status "
+                            << run.status;
+    acknowledged = run.acknowledged;
 
     Log::Capture log;
     auto store = MustOpen(file);
