@@ -29,6 +29,7 @@ class FullScreenAd {
  protected:
   FullScreenAd(std::shared_ptr<AdsCore> core, std::shared_ptr<FullScreenAdState> state);
   void ShowWith(std::function<void(Reward)> onReward);
+  static std::shared_ptr<AdsCore> CoreOf(MobileAds& ads);
   std::shared_ptr<AdsCore> core_;
   std::shared_ptr<FullScreenAdState> state_;
 
