@@ -200,6 +200,8 @@ const ConsentSettings& ConsentInformation::settings() const {
 
 void ConsentInformation::Configure(ConsentSettings settings) {
   std::lock_guard lock(core_->mutex);
+  if (settings.stateFile != core_->settings.stateFile)
+    core_->answer = ReadAnswer(settings.stateFile);
   core_->settings = std::move(settings);
 }
 

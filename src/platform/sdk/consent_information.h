@@ -53,6 +53,7 @@ class ConsentInformation : public System {
   std::optional<bool> answer() const;
 
   const ConsentSettings& settings() const;
+  // A new state file brings the answer kept in it.
   void Configure(ConsentSettings settings);
   int updates() const;
 

@@ -62,6 +62,15 @@ void MobileAds::ClickAd() {
   if (core_->showing) ++core_->clicksAsked;
 }
 
+std::vector<MobileAds::ShownBanner> MobileAds::shownBanners() const {
+  std::lock_guard lock(core_->mutex);
+  std::vector<ShownBanner> shown;
+  for (const std::weak_ptr<BannerState>& weak : core_->banners)
+    if (const std::shared_ptr<BannerState> banner = weak.lock(); banner && banner->visible)
+      shown.push_back({banner->unitId, banner->size, banner->position, banner->loaded});
+  return shown;
+}
+
 const AdsSettings& MobileAds::settings() const {
   return core_->settings;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/core/system.h"
 #include "platform/sdk/ad_event_executor.h"
+#include "platform/sdk/ad_position.h"
 #include "platform/sdk/ad_types.h"
 #include "platform/sdk/ads_settings.h"
 
@@ -52,6 +53,15 @@ class MobileAds : public System {
   void ClickAd();
   // From now on ads stay up until CloseAd (a script that closes ads itself).
   void HoldAds() { hold_ = true; }
+
+  // The banner views on screen, oldest first.
+  struct ShownBanner {
+    std::string unitId;
+    AdSize size;
+    AdPosition position;
+    bool loaded;
+  };
+  std::vector<ShownBanner> shownBanners() const;
 
   // --- configuration and what tests read
   const AdsSettings& settings() const;
