@@ -49,6 +49,7 @@ GameRuntime::GameRuntime(std::unique_ptr<engine::AudioDevice> audio, engine::Cli
   gestures.SetPressResolver([this](std::string_view path) { return ui.PressPoint(path); });
   RegisterScriptCommands();
   RegisterSdkCommands();
+  ads.SetNetworkCheck([this] { return device.online(); });
   if (const engine::Status configured = ConfigureAds(""); !configured)
     engine::Log::Error(configured.error());
   // Components count on these from here on; a missing one is a wiring mistake above.

@@ -116,6 +116,16 @@ TEST(MobileAds, EachRequestTakesTheNextOutcomeOfItsTierOrFormatRule) {
   }
 }
 
+TEST(MobileAds, ARequestMadeOfflineFailsWithANetworkErrorWhateverItsRule) {
+  AdsFixture f(Tiered("interstitial=fill"));
+  bool online = false;
+  f.ads.SetNetworkCheck([&] { return online; });
+  EXPECT_EQ(LoadOnce(f, AdFormat::Interstitial, "unit-h"), "error 2");
+  EXPECT_EQ(LoadOnce(f, AdFormat::Rewarded, "unit-h"), "error 2");
+  online = true;
+  EXPECT_EQ(LoadOnce(f, AdFormat::Interstitial, "unit-h"), "ad");
+}
+
 TEST(MobileAds, AFillRateGivesTheSameOutcomesForTheSameSeed) {
   auto outcomes = [](uint64_t seed) {
     AdsSettings settings = Tiered("fill=0.5,latency=0");

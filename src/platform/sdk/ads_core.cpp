@@ -25,6 +25,7 @@ AdOutcome AdsCore::TakeOutcome(AdFormat format, const std::string& unitId) {
   // The draw is made for every request, so a rule for one format leaves the others' draws
   // where they were.
   const bool drawnFill = std::uniform_real_distribution<double>(0, 1)(draws) < settings.fillRate;
+  if (online && !online()) return AdOutcome::NetworkError;
   if (format == AdFormat::Interstitial && settings.interstitialCapSeconds > 0 &&
       now - lastInterstitialShown < settings.interstitialCapSeconds)
     return AdOutcome::NoFill;
@@ -48,6 +49,9 @@ LoadAdError LoadErrorFor(AdOutcome outcome) {
   if (outcome == AdOutcome::LoadError) {
     error.code = kAdErrorInternal;
     error.message = "Internal error.";
+  } else if (outcome == AdOutcome::NetworkError) {
+    error.code = kAdErrorNetwork;
+    error.message = "Network error.";
   } else {
     error.code = kAdErrorNoFill;
     error.message = "No fill.";

@@ -73,6 +73,7 @@ struct AdsCore {
   bool closeAsked = false;
   int clicksAsked = 0;
   std::vector<std::weak_ptr<BannerState>> banners;
+  std::function<bool()> online;
 
   SdkThread thread;  // last: stopped first, while the rest still stands
 
@@ -80,6 +81,11 @@ struct AdsCore {
   AdOutcome TakeOutcome(AdFormat format, const std::string& unitId);
   double LoadDue() const { return now + settings.latencySeconds; }
 };
+
+// The outcome gives the request an ad (one that may still fail to show).
+inline bool Fills(AdOutcome outcome) {
+  return outcome == AdOutcome::Fill || outcome == AdOutcome::ShowFailure;
+}
 
 // The error a load that did not fill answers with.
 LoadAdError LoadErrorFor(AdOutcome outcome);

@@ -11,8 +11,8 @@
 namespace engine {
 
 // What becomes of one ad request: it fills, finds no ad, fails with an error, or fills with
-// an ad that then fails to show.
-enum class AdOutcome { Fill, NoFill, LoadError, ShowFailure };
+// an ad that then fails to show; a request made offline fails with a network error.
+enum class AdOutcome { Fill, NoFill, LoadError, ShowFailure, NetworkError };
 
 // How the stand-in advertising SDK behaves: `--ads SPEC` on the command line, or set by a test.
 struct AdsSettings {

@@ -39,22 +39,22 @@ void BannerView::LoadAd(const AdRequest&) {
   std::lock_guard lock(core_->mutex);
   if (state_->destroyed) return;
   const AdOutcome outcome = core_->TakeOutcome(state_->format, state_->unitId);
-  core_->thread.At(
-      core_->LoadDue(), [weak = std::weak_ptr<AdsCore>(core_), banner = state_, outcome] {
-        std::shared_ptr<AdsCore> core = weak.lock();
-        if (!core) return;
-        {
-          std::lock_guard lock(core->mutex);
-          if (banner->destroyed) return;
-          banner->loaded = outcome == AdOutcome::Fill || outcome == AdOutcome::ShowFailure;
-        }
-        if (outcome == AdOutcome::Fill || outcome == AdOutcome::ShowFailure) {
-          banner->loadedEvent.Raise();
-          banner->impression.Raise();
-        } else {
-          banner->loadFailed.Raise(LoadErrorFor(outcome));
-        }
-      });
+  core_->thread.At(core_->LoadDue(),
+                   [weak = std::weak_ptr<AdsCore>(core_), banner = state_, outcome] {
+                     std::shared_ptr<AdsCore> core = weak.lock();
+                     if (!core) return;
+                     {
+                       std::lock_guard lock(core->mutex);
+                       if (banner->destroyed) return;
+                       banner->loaded = Fills(outcome);
+                     }
+                     if (Fills(outcome)) {
+                       banner->loadedEvent.Raise();
+                       banner->impression.Raise();
+                     } else {
+                       banner->loadFailed.Raise(LoadErrorFor(outcome));
+                     }
+                   });
 }
 
 void BannerView::Show() {

@@ -18,7 +18,7 @@ void LoadFullScreen(std::shared_ptr<AdsCore> core, AdFormat format, const std::s
   core->thread.At(core->LoadDue(), [weak = std::weak_ptr<AdsCore>(core), format, unitId, outcome,
                                     callback = std::move(callback)] {
     if (!callback) return;
-    if (outcome == AdOutcome::NoFill || outcome == AdOutcome::LoadError) {
+    if (!Fills(outcome)) {
       callback(nullptr, LoadErrorFor(outcome));
       return;
     }

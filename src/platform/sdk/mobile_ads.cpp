@@ -71,6 +71,11 @@ std::vector<MobileAds::ShownBanner> MobileAds::shownBanners() const {
   return shown;
 }
 
+void MobileAds::SetNetworkCheck(std::function<bool()> online) {
+  std::lock_guard lock(core_->mutex);
+  core_->online = std::move(online);
+}
+
 const AdsSettings& MobileAds::settings() const {
   return core_->settings;
 }

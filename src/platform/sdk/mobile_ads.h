@@ -63,6 +63,10 @@ class MobileAds : public System {
   };
   std::vector<ShownBanner> shownBanners() const;
 
+  // Whether the device is online at a request; offline requests fail with a network error.
+  // Without it the device counts as online.
+  void SetNetworkCheck(std::function<bool()> online);
+
   // --- configuration and what tests read
   const AdsSettings& settings() const;
   // Applies to requests made from now on.
