@@ -52,6 +52,7 @@ class ConsentInformation : public System {
   // What the user answered last (kept across runs), or nothing.
   std::optional<bool> answer() const;
 
+  // Game thread.
   const ConsentSettings& settings() const;
   // A new state file brings the answer kept in it.
   void Configure(ConsentSettings settings);

@@ -67,7 +67,7 @@ class MobileAds : public System {
   // Without it the device counts as online.
   void SetNetworkCheck(std::function<bool()> online);
 
-  // --- configuration and what tests read
+  // --- configuration and what tests read (game thread)
   const AdsSettings& settings() const;
   // Applies to requests made from now on.
   void Configure(AdsSettings settings);
