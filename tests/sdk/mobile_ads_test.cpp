@@ -70,6 +70,7 @@ TEST(MobileAds, InitializationAnswersOnTheSdkThreadWithBothAdapters) {
     });
     f.Frames(1);
     EXPECT_FALSE(answer) << c.spec << ": answers after its latency, not at once";
+    EXPECT_EQ(f.ads.initializations(), 1);
     f.Seconds(0.5);
     ASSERT_TRUE(answer) << c.spec;
     EXPECT_FALSE(onGameThread);

@@ -28,7 +28,6 @@ class SdkThread {
   void At(double due, std::function<void()> work);
   // The game thread, never this one.
   void DeliverUntil(double now);
-  bool isCurrent() const { return std::this_thread::get_id() == thread_.get_id(); }
 
  private:
   void Run();
