@@ -99,6 +99,12 @@ TEST(SdkScreenWindow, DrawsTheFullScreenAdAndTheConsentForm) {
   EXPECT_GT(creative.b, creative.g + 40) << "the creative's blue corner";
 
   seconds(4);
+  const Shot closable = shoot("rimshot_sdk_ad_closable.png");
+  ASSERT_FALSE(closable.rgb.empty());
+  // On an arm of the cross, clear of the countdown's digit.
+  const glm::vec2 onArm = Middle(engine::SdkScreen::CloseButton(size)) - glm::vec2(10);
+  EXPECT_GT(closable.At(onArm).r, 200) << "the countdown over, the close button's cross";
+  EXPECT_LT(up.At(onArm).r, 200) << "not before";
   ads.CloseAd();
   seconds(0.1);
   ASSERT_FALSE(ads.showing());
