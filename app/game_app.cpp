@@ -27,6 +27,10 @@ GameApp::GameApp(Options options, const engine::SceneCatalog& scenes)
     : options_(std::move(options)),
       runtime_(engine::OpenAudioDevice(options_.headless), clips_, scenes, DeviceFrom(options_)) {
   if (options_.seed) runtime_.engine.random().Seed(*options_.seed);
+  // The spec was checked with the command line.
+  if (const engine::Status ads = runtime_.ConfigureAds(options_.ads, options_.seed.value_or(0));
+      !ads)
+    engine::Log::Error(ads.error());
   runtime_.screen.width = options_.width;
   runtime_.screen.height = options_.height;
   runtime_.script.Register(
@@ -36,7 +40,9 @@ GameApp::GameApp(Options options, const engine::SceneCatalog& scenes)
 }
 
 GameApp::~GameApp() {
-  if (window_) window_->renderer().RemoveOverlay(runtime_.ui);
+  if (!window_) return;
+  window_->renderer().RemoveOverlay(runtime_.ui);
+  window_->renderer().RemoveOverlay(runtime_.sdkScreen);
 }
 
 void GameApp::OpenWindow() {
@@ -48,6 +54,7 @@ void GameApp::OpenWindow() {
     window_ = std::make_unique<engine::WindowedRun>(runtime_.engine, runtime_.screen,
                                                     runtime_.pointer, w);
     window_->renderer().AddOverlay(runtime_.ui);
+    window_->renderer().AddOverlay(runtime_.sdkScreen);
   } catch (const std::exception& e) {
     std::cerr << "rimshot: no window (" << e.what() << "): running headless\n";
     options_.headless = true;
@@ -93,6 +100,7 @@ int GameApp::Prepare() {
   }
   store_ = std::move(*store);
   prefsBinding_.emplace(*store_);
+  runtime_.KeepConsentIn(options_.dataDir / "consent.txt");
   if (!options_.headless) OpenWindow();
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "platform/core/quoted.h"
+#include "platform/sdk/ads_settings.h"
 
 namespace app {
 
@@ -102,6 +103,15 @@ Parsed ParseCommandLine(int argc, char** argv) {
       ->type_name("N")
       ->check(Expect(Megabytes, "expected a whole number of MB above 0"));
   cli.add_flag("--offline", options.offline, "Report no network");
+  cli.add_option("--ads", options.ads,
+                 "How the stand-in ad network answers: KEY=VALUE,... (fill, latency, cap, "
+                 "FORMAT[.TIER]=fill|nofill|error|showfail, ...; see README)")
+      ->type_name("SPEC")
+      ->check([](const std::string& spec) {
+        const engine::Result<engine::AdsSettings> parsed = engine::ParseAdsSpec(spec);
+        // CLI11 names the option itself.
+        return parsed ? std::string() : parsed.error().substr(std::string_view("--ads: ").size());
+      });
   cli.add_flag("--autoplay", options.autoplay,
                "A built-in player aims and shoots, and presses on through result screens");
   cli.add_option("--size", size, "Window size in pixels, WxH (default 540x960)")

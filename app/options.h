@@ -19,6 +19,7 @@ struct Options {
   std::optional<double> maxSeconds;  // none: run until quit
   std::optional<int> memoryMb;
   bool offline = false;
+  std::string ads;  // --ads SPEC, checked by engine::ParseAdsSpec
   bool autoplay = false;
   int width = 540;
   int height = 960;

@@ -9,7 +9,9 @@
 #include "platform/input/pointer.h"
 #include "platform/physics/physics_world.h"
 #include "platform/sdk/analytics.h"
+#include "platform/sdk/consent_information.h"
 #include "platform/sdk/haptics.h"
+#include "platform/sdk/mobile_ads.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ engine::Status CheckRequiredServices(const engine::Engine& engine) {
   Need<engine::ClipLibrary>(engine, "ClipLibrary", missing);
   Need<engine::Haptics>(engine, "Haptics", missing);
   Need<engine::Analytics>(engine, "Analytics", missing);
+  Need<engine::MobileAds>(engine, "MobileAds", missing);
+  Need<engine::ConsentInformation>(engine, "ConsentInformation", missing);
   if (missing.empty()) return {};
   return engine::Fail("missing required services: " + missing);
 }

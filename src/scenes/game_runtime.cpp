@@ -3,6 +3,8 @@
 #include <cassert>
 #include <cmath>
 
+#include "ads/ad_unit_tiers.h"
+#include "ads/ads_config.h"
 #include "global/required_services.h"
 #include "platform/core/log.h"
 #include "scenes/component_types.h"
@@ -17,7 +19,8 @@ GameRuntime::GameRuntime(std::unique_ptr<engine::AudioDevice> audio, engine::Cli
       device(deviceSettings),
       registry(MakeComponentRegistry()),
       assets(meshes, textures, &clips),
-      engine(scenes.MakeSceneList(registry, assets)) {
+      engine(scenes.MakeSceneList(registry, assets)),
+      windowed_(deviceSettings.windowed) {
   engine.Provide<engine::Screen>(screen);
   engine.Provide<engine::AudioDevice>(*audioDevice);
   engine.Provide<engine::ClipLibrary>(clips);
@@ -30,14 +33,25 @@ GameRuntime::GameRuntime(std::unique_ptr<engine::AudioDevice> audio, engine::Cli
   engine.Provide<engine::Pointer>(pointer);
   engine.Provide<engine::PointerScript>(gestures);
   engine.Provide<engine::UiSystem>(ui);
+  engine.Provide<engine::MobileAds>(ads);
+  engine.Provide<engine::ConsentInformation>(consent);
   // Scripted input is fed before the pointer settles its frame; the UI reads the settled one.
   engine.AddSystem(script);
+  // The SDKs deliver after the script, so a scripted close or answer is taken in its frame.
+  engine.AddSystem(ads);
+  engine.AddSystem(consent);
   engine.AddSystem(gestures);
   engine.AddSystem(pointer);
+  // An ad or the consent form over the game takes the pointer before the UI and the game see it.
+  engine.AddSystem(sdkScreen);
   engine.AddSystem(ui);
   engine.AddSystem(physics);
   gestures.SetPressResolver([this](std::string_view path) { return ui.PressPoint(path); });
   RegisterScriptCommands();
+  RegisterSdkCommands();
+  ads.SetNetworkCheck([this] { return device.online(); });
+  if (const engine::Status configured = ConfigureAds(""); !configured)
+    engine::Log::Error(configured.error());
   // Components count on these from here on; a missing one is a wiring mistake above.
   if (const engine::Status services = CheckRequiredServices(engine); !services) {
     engine::Log::Error(services.error());
@@ -48,6 +62,56 @@ GameRuntime::GameRuntime(std::unique_ptr<engine::AudioDevice> audio, engine::Cli
 void GameRuntime::Step(float dt) {
   engine.Step(dt);
   audioDevice->Tick(dt);
+}
+
+engine::Status GameRuntime::ConfigureAds(std::string_view spec, uint64_t seed) {
+  engine::AdsSettings base = windowed_ ? engine::AdsSettings::Window() : engine::AdsSettings{};
+  std::vector<std::string> faults;
+  if (const std::optional<AdsConfig> config = AdsConfig::Read(AdsConfig::File(), faults))
+    base.unitTiers = AdUnitTiers(*config);
+  base.seed = seed;
+  engine::Result<engine::AdsSettings> settings = engine::ParseAdsSpec(spec, base);
+  if (!settings) return engine::Fail(settings.error());
+  ads.Configure(std::move(*settings));
+  return {};
+}
+
+void GameRuntime::KeepConsentIn(const std::filesystem::path& file) {
+  engine::ConsentSettings settings = consent.settings();
+  settings.stateFile = file;
+  consent.Configure(std::move(settings));
+}
+
+void GameRuntime::RegisterSdkCommands() {
+  using Args = engine::ScriptRunner::Args;
+  script.Register({"ad", "ad close|click|hold",
+                   [](const Args& a) -> engine::Status {
+                     if (engine::Status counted = engine::ExpectCount(a, 1); !counted)
+                       return counted;
+                     if (a[0] != "close" && a[0] != "click" && a[0] != "hold")
+                       return engine::Fail("expected close, click or hold");
+                     return {};
+                   },
+                   [this](const Args& a) {
+                     if (!ads.showing() && a[0] != "hold")
+                       engine::Log::Info("ad " + a[0] + ": no ad on screen");
+                     if (a[0] == "close") ads.CloseAd();
+                     if (a[0] == "click") ads.ClickAd();
+                     if (a[0] == "hold") ads.HoldAds();
+                   }});
+  script.Register({"consent", "consent accept|decline",
+                   [](const Args& a) -> engine::Status {
+                     if (engine::Status counted = engine::ExpectCount(a, 1); !counted)
+                       return counted;
+                     if (a[0] != "accept" && a[0] != "decline")
+                       return engine::Fail("expected accept or decline");
+                     return {};
+                   },
+                   [this](const Args& a) {
+                     if (!consent.formShowing())
+                       engine::Log::Info("consent " + a[0] + ": no consent form on screen");
+                     consent.Answer(a[0] == "accept");
+                   }});
 }
 
 void GameRuntime::RegisterScriptCommands() {

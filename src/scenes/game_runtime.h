@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "platform/audio/audio_device.h"
 #include "platform/audio/clip_library.h"
@@ -19,7 +22,10 @@
 #include "platform/scene/scene_assets.h"
 #include "platform/scene/scene_catalog.h"
 #include "platform/sdk/analytics.h"
+#include "platform/sdk/consent_information.h"
 #include "platform/sdk/haptics.h"
+#include "platform/sdk/mobile_ads.h"
+#include "platform/ui/sdk_screen.h"
 #include "platform/ui/ui_system.h"
 
 namespace scenes {
@@ -38,6 +44,13 @@ class GameRuntime {
   // One frame of `dt` seconds of real time.
   void Step(float dt);
 
+  // Sets the advertising SDK from `--ads SPEC` (see engine::ParseAdsSpec), over the defaults
+  // of the run (a windowed run caps interstitials and leaves closing ads to the player), with
+  // the tiers of the configured ad units and the run's seed.
+  engine::Status ConfigureAds(std::string_view spec, uint64_t seed = 0);
+  // Keeps the consent answer in `file` across runs.
+  void KeepConsentIn(const std::filesystem::path& file);
+
   std::unique_ptr<engine::AudioDevice> audioDevice;
   engine::Haptics haptics;
   engine::Analytics analytics;
@@ -52,12 +65,18 @@ class GameRuntime {
   engine::PhysicsWorld physics;
   engine::Engine engine;
   engine::ScriptRunner script{engine};
+  engine::MobileAds ads{engine};
+  engine::ConsentInformation consent{engine};
   engine::Pointer pointer;
   engine::PointerScript gestures{engine, pointer};
+  engine::SdkScreen sdkScreen{engine, pointer, ads, consent};
   engine::UiSystem ui{engine, pointer};
 
  private:
   void RegisterScriptCommands();
+  void RegisterSdkCommands();
+
+  bool windowed_;
 };
 
 }  // namespace scenes

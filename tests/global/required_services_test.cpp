@@ -29,6 +29,9 @@ const std::vector<Required>& EveryRequired() {
       {"Haptics", [](engine::Engine& e, GameWorld& w) { e.Provide<engine::Haptics>(w.haptics); }},
       {"Analytics",
        [](engine::Engine& e, GameWorld& w) { e.Provide<engine::Analytics>(w.analytics); }},
+      {"MobileAds", [](engine::Engine& e, GameWorld& w) { e.Provide<engine::MobileAds>(w.ads); }},
+      {"ConsentInformation",
+       [](engine::Engine& e, GameWorld& w) { e.Provide<engine::ConsentInformation>(w.consent); }},
   };
   return all;
 }
@@ -57,7 +60,7 @@ TEST(RequiredServices, AnEngineWithNoneNamesThemAll) {
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(status.error(),
             "missing required services: Screen, Pointer, PhysicsWorld, AudioDevice, ClipLibrary, "
-            "Haptics, Analytics");
+            "Haptics, Analytics, MobileAds, ConsentInformation");
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ class Pointer : public System {
   void FeedUp(const glm::vec2& at);
 
   void BeginFrame() override;
+  // Something over the game (an ad, a system dialog) took this frame's pointer: whoever reads
+  // it after this sees nothing going down, held or released.
+  void Consume() { wentDown_ = released_ = held_ = false; }
 
  private:
   bool wentDown_ = false, released_ = false, held_ = false;

@@ -1,0 +1,62 @@
+#include "platform/sdk/sdk_thread.h"
+
+#include <exception>
+#include <string>
+
+#include "platform/core/log.h"
+
+namespace engine {
+
+SdkThread::SdkThread() : thread_([this] { Run(); }) {}
+
+void SdkThread::Stop() {
+  if (!thread_.joinable()) return;
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+}
+
+void SdkThread::At(double due, std::function<void()> work) {
+  std::lock_guard lock(mutex_);
+  due_.emplace(std::make_pair(due, sequence_++), std::move(work));
+}
+
+void SdkThread::DeliverUntil(double now) {
+  std::unique_lock lock(mutex_);
+  until_ = now;
+  const uint64_t ask = ++asked_;
+  changed_.notify_all();
+  changed_.wait(lock, [&] { return answered_ >= ask || stopping_; });
+}
+
+void SdkThread::Run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [&] { return stopping_ || answered_ < asked_; });
+    if (stopping_) return;
+    const uint64_t ask = asked_;
+    while (!due_.empty() && due_.begin()->first.first <= until_) {
+      std::function<void()> work = std::move(due_.begin()->second);
+      due_.erase(due_.begin());
+      lock.unlock();
+      // The callbacks are the game's code on our thread: what they throw is reported and
+      // ends neither the thread nor the run.
+      try {
+        work();
+      } catch (const std::exception& e) {
+        Log::Error(std::string("sdk: a callback failed: ") + e.what());
+      } catch (...) {
+        Log::Error("sdk: a callback failed");
+      }
+      work = nullptr;
+      lock.lock();
+    }
+    answered_ = ask;
+    changed_.notify_all();
+  }
+}
+
+}  // namespace engine
