@@ -24,7 +24,8 @@ void SettingsListner::OnEnable() {
   if (soundSlider) soundSlider->SetValue(engine::Prefs::GetFloat("SoundVolume"));
   if (musicSlider) musicSlider->SetValue(engine::Prefs::GetFloat("MusicVolume"));
   ShowVibration(engine::Prefs::GetInt(kVibration) != 0);
-  if (versionTxt) versionTxt->text = "V" + std::string(engine::Device::version());
+  // Appended rather than concatenated, which a Release build's GCC takes for an overlap.
+  if (versionTxt) versionTxt->text = std::string("V").append(engine::Device::version());
 }
 
 void SettingsListner::OnSoundSliderValueChange(float value) {

@@ -129,7 +129,7 @@ TEST_F(Settings, AControlTypeHighlightsExactlyItsEntryAndTheDisplayFollows) {
 TEST_F(Settings, TheVersionLineThePrivacyPageAndTheClosingButtons) {
   Show();
   EXPECT_EQ(TextAt(world.engine, kWindow + "/Version"),
-            "V" + std::string(engine::Device::version()));
+            std::string("V").append(engine::Device::version()));
   EXPECT_EQ(TextAt(world.engine, kWindow + "/Version").find(' '), std::string::npos);
   ASSERT_TRUE(Click(world.engine, kWindow + "/PrivacyPolicy"));
   ASSERT_EQ(world.device.openedUrls().size(), 1u);

@@ -39,8 +39,12 @@ TEST(BallRecords, TwentyNamedBallsTheFirstFreeAndTheNextFewWithinAFewWins) {
 }
 
 TEST(BallRecords, EveryBallHasATextureOfItsOwn) {
-  std::set<std::vector<uint8_t>> looks;
-  for (int k = 0; k < kBalls; ++k) looks.insert(GunSelection_Gun::TextureOf(k)->pixels());
+  // As text: GCC 12's Release build warns wrongly on comparing byte vectors in a set.
+  std::set<std::string> looks;
+  for (int k = 0; k < kBalls; ++k) {
+    const std::vector<uint8_t>& pixels = GunSelection_Gun::TextureOf(k)->pixels();
+    looks.emplace(pixels.begin(), pixels.end());
+  }
   EXPECT_EQ(looks.size(), static_cast<size_t>(kBalls));
 }
 
