@@ -64,11 +64,12 @@ TEST_F(Program, TheDailyRewardIsClaimedOnceADayAcrossStarts) {
 // the coins and the day it moved to.
 TEST_F(Program, AKillRightAfterAClaimLosesNeitherTheCoinsNorTheDay) {
   std::filesystem::create_directories(dir);
-  // No time limit: the headless run goes on until the test kills it.
+  // No time limit: the headless run goes on until the test kills it, a few seconds on, when
+  // even a Debug build on a busy machine has long reached the claim (under a second alone).
   const Result killed = Session(dir, "claim",
                                 "at 1 press Canvas/PrivacyPolicy/Yes\n"
                                 "at 12 press Canvas/DailyRewardPanel/Window/Claim\n",
-                                {}, std::chrono::seconds(2));
+                                {}, std::chrono::seconds(6));
   ASSERT_TRUE(killed.timedOut) << killed.out;
   EXPECT_EQ(Saved(dir, "TotalLevelreward"), "1000\n");
   EXPECT_EQ(Saved(dir, "DailyRewardDay"), "1\n");
