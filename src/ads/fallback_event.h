@@ -2,12 +2,17 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // A multicast list of one operation of some target, filled from whichever thread makes a load
 // request and emptied from the game thread. Add and remove never block: each builds a new list
 // from the one it saw and publishes it with a compare-and-swap, starting again from the newer
 // list when another thread got there first. Invoke runs the entries of one snapshot.
+//
+// A replaced list may still be read by a thread that saw it, so it is only put aside, and the
+// lists put aside are freed when the event is cleared or goes: a few small lists per load
+// request for the run.
 template <class Target>
 class FallbackEvent {
  public:
@@ -16,6 +21,11 @@ class FallbackEvent {
     void (Target::*operation)();
     bool operator==(const Entry&) const = default;
   };
+
+  FallbackEvent() = default;
+  FallbackEvent(const FallbackEvent&) = delete;
+  FallbackEvent& operator=(const FallbackEvent&) = delete;
+  ~FallbackEvent() { FreeAll(); }
 
   void Add(Entry entry) {
     Publish([&](std::vector<Entry>& entries) {
@@ -34,31 +44,54 @@ class FallbackEvent {
       return false;
     });
   }
-  void Clear() { list_.store(nullptr); }
+  // Empties the event and frees every list; only while no other thread uses it.
+  void Clear() { FreeAll(); }
   size_t size() const {
-    const std::shared_ptr<const std::vector<Entry>> entries = list_.load();
-    return entries ? entries->size() : 0;
+    const List* list = current_.load(std::memory_order_acquire);
+    return list ? list->entries.size() : 0;
   }
   // Each entry runs once, in the order they were added.
   void Invoke() const {
-    const std::shared_ptr<const std::vector<Entry>> entries = list_.load();
-    if (!entries) return;
-    for (const Entry& entry : *entries) (entry.target->*entry.operation)();
+    const List* list = current_.load(std::memory_order_acquire);
+    if (!list) return;
+    for (const Entry& entry : list->entries) (entry.target->*entry.operation)();
   }
 
  private:
+  struct List {
+    std::vector<Entry> entries;
+    List* putAside = nullptr;
+  };
+
   template <class Change>
   void Publish(Change change) {
-    std::shared_ptr<const std::vector<Entry>> seen = list_.load();
+    List* seen = current_.load(std::memory_order_acquire);
     for (;;) {
-      auto next = seen ? std::make_shared<std::vector<Entry>>(*seen)
-                       : std::make_shared<std::vector<Entry>>();
-      if (!change(*next)) return;
-      std::shared_ptr<const std::vector<Entry>> published =
-          next->empty() ? nullptr : std::shared_ptr<const std::vector<Entry>>(std::move(next));
-      if (list_.compare_exchange_weak(seen, published)) return;
+      auto next = std::make_unique<List>();
+      if (seen) next->entries = seen->entries;
+      if (!change(next->entries)) return;
+      if (current_.compare_exchange_weak(seen, next.get(), std::memory_order_acq_rel,
+                                         std::memory_order_acquire)) {
+        next.release();
+        if (seen) PutAside(seen);
+        return;
+      }
     }
   }
+  // Only the thread that replaced `list` puts it aside.
+  void PutAside(List* list) {
+    List* head = aside_.load(std::memory_order_relaxed);
+    do {
+      list->putAside = head;
+    } while (!aside_.compare_exchange_weak(head, list, std::memory_order_release,
+                                           std::memory_order_relaxed));
+  }
+  void FreeAll() {
+    delete current_.exchange(nullptr, std::memory_order_acq_rel);
+    List* list = aside_.exchange(nullptr, std::memory_order_acq_rel);
+    while (list) delete std::exchange(list, list->putAside);
+  }
 
-  std::atomic<std::shared_ptr<const std::vector<Entry>>> list_;
+  std::atomic<List*> current_{nullptr};
+  std::atomic<List*> aside_{nullptr};
 };
