@@ -14,6 +14,7 @@ namespace {
 Result AdSession(const std::filesystem::path& dir, bool offline) {
   const std::filesystem::path data = dir / "data";
   const Result unlocked =
+      // The encoded flags of the five modes, the first two set.
       Rimshot({"prefs", "set", "ModesUnlocked", "string", "AgUAAAAD", "--data-dir", data.string()});
   EXPECT_EQ(unlocked.exitCode, 0) << unlocked.out;
   std::ofstream script(dir / "session.txt");
