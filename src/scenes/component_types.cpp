@@ -1,8 +1,11 @@
 #include "scenes/component_types.h"
 
+#include "ads/admob_ads_manager.h"
 #include "ads/analytics/analytics_bootstrap.h"
+#include "ads/gdpr_script.h"
 #include "ads/show_medium_banner.h"
 #include "ads/show_small_banner.h"
+#include "ads/ump_consent_manager.h"
 #include "economy/daily_reward_btn_listner.h"
 #include "economy/daily_reward_handler.h"
 #include "economy/daily_reward_listner.h"
@@ -145,6 +148,9 @@ engine::ComponentRegistry MakeComponentRegistry() {
   r.Add<ShowSmallBanner>("ShowSmallBanner");
   r.Add<ShowMediumBanner>("ShowMediumBanner");
   r.AddPlain<AnalyticsBootstrap>("AnalyticsBootstrap");
+  r.Add<AdmobAdsManager>("AdmobAdsManager");
+  r.Add<UmpConsentManager>("UmpConsentManager");
+  r.AddPlain<GDPRScript>("GDPRScript");
   return r;
 }
 

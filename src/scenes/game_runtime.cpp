@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ads/ad_unit_tiers.h"
+#include "ads/admob_ads_manager.h"
 #include "ads/ads_config.h"
 #include "global/required_services.h"
 #include "platform/core/log.h"
@@ -21,6 +22,8 @@ GameRuntime::GameRuntime(std::unique_ptr<engine::AudioDevice> audio, engine::Cli
       assets(meshes, textures, &clips),
       engine(scenes.MakeSceneList(registry, assets)),
       windowed_(deviceSettings.windowed) {
+  // A run starts with no ad loaded and every waterfall at its high tier.
+  AdmobAdsManager::ResetRunState();
   engine.Provide<engine::Screen>(screen);
   engine.Provide<engine::AudioDevice>(*audioDevice);
   engine.Provide<engine::ClipLibrary>(clips);

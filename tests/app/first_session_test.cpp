@@ -12,6 +12,7 @@
 // shoots in until its clock runs out, the fail panel's consolation coins, and Home.
 TEST_F(Program, AFirstSessionGoesFromThePrivacyPromptThroughEveryChoiceIntoALevelAndHome) {
   std::filesystem::create_directories(dir);
+  ConsentAnsweredBefore(dir / "data");
   const std::filesystem::path claimed = dir / "claimed.json", inLevel = dir / "level.json",
                               failed = dir / "failed.json", home = dir / "home.json";
   std::ofstream(dir / "session.txt")

@@ -212,6 +212,7 @@ TEST_F(Program, AutoplayCompletesLevelZeroOfModeOneButNeverOfModeZero) {
 // saved balance each time.
 TEST_F(Program, TheFirstStartAsksAboutPrivacyOnceAndEveryStartEndsInTheMainMenu) {
   std::filesystem::create_directories(dir);
+  ConsentAnsweredBefore(dir / "data");
   const struct {
     const char* name;
     double menuDue;       // run time at which the main menu is loaded

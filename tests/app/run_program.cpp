@@ -79,6 +79,14 @@ Result Rimshot(std::vector<std::string> args, std::chrono::steady_clock::duratio
   return RunProgram(std::move(args), limit);
 }
 
+void ConsentAnsweredBefore(const std::filesystem::path& dataDir) {
+  std::filesystem::create_directories(dataDir);
+  std::ofstream(dataDir / "consent.txt") << "consent\n";
+  const Result set = Rimshot(
+      {"prefs", "set", "PrivacyPolicyAgreeStatus", "int", "1", "--data-dir", dataDir.string()});
+  ASSERT_EQ(set.exitCode, 0) << set.out;
+}
+
 std::string ControlText(const std::filesystem::path& dump, const std::string& path) {
   std::stringstream written;
   written << std::ifstream(dump).rdbuf();

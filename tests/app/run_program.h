@@ -29,6 +29,11 @@ Result RunProgram(std::vector<std::string> argv,
 Result Rimshot(std::vector<std::string> args,
                std::chrono::steady_clock::duration limit = std::chrono::seconds(120));
 
+// A player who answered the consent form in an earlier run, in the data folder `dataDir`: the
+// answer kept and the consent step marked done, so a start neither holds the game nor shows the
+// form.
+void ConsentAnsweredBefore(const std::filesystem::path& dataDir);
+
 // A test of whole runs, with a folder of its own (`dir`: absent at the start, removed at the end).
 struct Program : ::testing::Test {
   std::filesystem::path dir = std::filesystem::temp_directory_path() /

@@ -17,6 +17,8 @@ namespace {
 struct Splash : ::testing::Test {
   GameWorld world;
   engine::Log::Capture log;
+  // Consent was gathered in an earlier run, so the ad manager holds nothing.
+  Splash() { Prefs::SetInt("PrivacyPolicyAgreeStatus", 1); }
 
   bool Shown(const char* path) const {
     const engine::GameObject* o = world.engine.FindPath(path);
@@ -49,6 +51,8 @@ TEST_F(Splash, TheMenuFollowsTheAnswerAfterTenSecondsOrAStartAfterEight) {
                  (c.stored ? std::to_string(*c.stored) : "nothing"));
     Prefs::DeleteKey("UserConsent");
     if (c.stored) Prefs::SetInt("UserConsent", *c.stored);
+    // Each case is a start of its own: the ad package the last one kept goes first.
+    if (engine::GameObject* kept = world.engine.FindPath("AdsPkg")) world.engine.Destroy(*kept);
     world.engine.LoadScene("Splash");
     world.Frames(2);
     EXPECT_EQ(Shown("Canvas/PrivacyPolicy"), c.answer != nullptr);

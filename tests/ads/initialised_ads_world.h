@@ -1,0 +1,32 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ads/admob_ads_manager.h"
+#include "ads/preference_manager.h"
+#include "support/game_world.h"
+
+// A game whose ad manager has gathered consent and initialised over the ad network `spec`;
+// its start-up requests have been answered.
+struct InitialisedAdsWorld : GameWorld {
+  explicit InitialisedAdsWorld(const std::string& spec) {
+    device.OverrideMemoryMb(2048);
+    PreferenceManager::Set_PrivacyPolicyAgreeStatus(1);
+    EXPECT_TRUE(ConfigureAds(spec));
+    Spawn(R"({"objects": [{"name": "Ads", "components": {"AdmobAdsManager": {}}}]})");
+    manager = engine.FindFirstActive<AdmobAdsManager>();
+    Run(0.6);
+    consent.Answer(true);
+    Run(1.5);
+    EXPECT_TRUE(manager->isAdmobInitialized);
+  }
+  // Requests made for `unit` so far.
+  size_t Requests(const std::string& unit) const {
+    size_t count = 0;
+    for (const auto& r : ads.requests()) count += r.unitId == unit;
+    return count;
+  }
+  AdmobAdsManager* manager = nullptr;
+};
