@@ -30,11 +30,11 @@ std::string Saved(const std::filesystem::path& dir, const char* key) {
 // start a day and an hour later (the wall clock moved on by the script) offers day 1.
 TEST_F(Program, TheDailyRewardIsClaimedOnceADayAcrossStarts) {
   std::filesystem::create_directories(dir);
-  ConsentAnsweredBefore(dir / "data");
   const Result first = Session(dir, "first",
                                "at 1 press Canvas/PrivacyPolicy/Yes\n"
-                               "at 12 press Canvas/DailyRewardPanel/Window/Claim\n",
-                               {"--max-seconds", "13"}, std::chrono::seconds(60));
+                               "at 4.5 consent accept\n"
+                               "at 14 press Canvas/DailyRewardPanel/Window/Claim\n",
+                               {"--max-seconds", "15"}, std::chrono::seconds(60));
   ASSERT_EQ(first.exitCode, 0) << first.out;
   EXPECT_EQ(Saved(dir, "TotalLevelreward"), "1000\n");
   EXPECT_EQ(Saved(dir, "DailyRewardDay"), "1\n");
@@ -65,12 +65,12 @@ TEST_F(Program, TheDailyRewardIsClaimedOnceADayAcrossStarts) {
 // the coins and the day it moved to.
 TEST_F(Program, AKillRightAfterAClaimLosesNeitherTheCoinsNorTheDay) {
   std::filesystem::create_directories(dir);
-  ConsentAnsweredBefore(dir / "data");
   // No time limit: the headless run goes on until the test kills it, a few seconds on, when
   // even a Debug build on a busy machine has long reached the claim (under a second alone).
   const Result killed = Session(dir, "claim",
                                 "at 1 press Canvas/PrivacyPolicy/Yes\n"
-                                "at 12 press Canvas/DailyRewardPanel/Window/Claim\n",
+                                "at 4.5 consent accept\n"
+                                "at 14 press Canvas/DailyRewardPanel/Window/Claim\n",
                                 {}, std::chrono::seconds(6));
   ASSERT_TRUE(killed.timedOut) << killed.out;
   EXPECT_EQ(Saved(dir, "TotalLevelreward"), "1000\n");
