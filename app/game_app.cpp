@@ -27,7 +27,7 @@ GameApp::GameApp(Options options, const engine::SceneCatalog& scenes)
     : options_(std::move(options)),
       runtime_(engine::OpenAudioDevice(options_.headless), clips_, scenes, DeviceFrom(options_)) {
   if (options_.seed) runtime_.engine.random().Seed(*options_.seed);
-  // The spec was checked with the command line.
+  // The --ads text was checked with the command line.
   if (const engine::Status ads = runtime_.ConfigureAds(options_.ads, options_.seed.value_or(0));
       !ads)
     engine::Log::Error(ads.error());

@@ -29,7 +29,8 @@ TEST(AdsSettings, ASpecSetsWhatItNamesOverItsBase) {
   AdsSettings base = AdsSettings::Window();
   const Result<AdsSettings> over = ParseAdsSpec("latency=0", base);
   ASSERT_TRUE(over);
-  EXPECT_DOUBLE_EQ(over->interstitialCapSeconds, 60) << "what the spec leaves keeps the base's";
+  EXPECT_DOUBLE_EQ(over->interstitialCapSeconds, 60)
+      << "what the --ads text leaves keeps the base's";
   EXPECT_FALSE(over->closeByItself);
   EXPECT_DOUBLE_EQ(over->latencySeconds, 0);
 }
