@@ -106,9 +106,9 @@ Parsed ParseCommandLine(int argc, char** argv) {
   cli.add_option("--ads", options.ads,
                  "How the stand-in ad network answers: KEY=VALUE,... (fill, latency, cap, "
                  "FORMAT[.TIER]=fill|nofill|error|showfail, ...; see README)")
-      ->type_name("SPEC")
-      ->check([](const std::string& spec) {
-        const engine::Result<engine::AdsSettings> parsed = engine::ParseAdsSpec(spec);
+      ->type_name("SETTINGS")
+      ->check([](const std::string& text) {
+        const engine::Result<engine::AdsSettings> parsed = engine::ParseAdsSettings(text);
         // CLI11 names the option itself.
         return parsed ? std::string() : parsed.error().substr(std::string_view("--ads: ").size());
       });

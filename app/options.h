@@ -19,7 +19,7 @@ struct Options {
   std::optional<double> maxSeconds;  // none: run until quit
   std::optional<int> memoryMb;
   bool offline = false;
-  std::string ads;  // --ads SPEC, checked by engine::ParseAdsSpec
+  std::string ads;  // --ads SETTINGS, checked by engine::ParseAdsSettings
   bool autoplay = false;
   int width = 540;
   int height = 960;

@@ -67,13 +67,13 @@ void GameRuntime::Step(float dt) {
   audioDevice->Tick(dt);
 }
 
-engine::Status GameRuntime::ConfigureAds(std::string_view spec, uint64_t seed) {
+engine::Status GameRuntime::ConfigureAds(std::string_view text, uint64_t seed) {
   engine::AdsSettings base = windowed_ ? engine::AdsSettings::Window() : engine::AdsSettings{};
   std::vector<std::string> faults;
   if (const std::optional<AdsConfig> config = AdsConfig::Read(AdsConfig::File(), faults))
     base.unitTiers = AdUnitTiers(*config);
   base.seed = seed;
-  engine::Result<engine::AdsSettings> settings = engine::ParseAdsSpec(spec, base);
+  engine::Result<engine::AdsSettings> settings = engine::ParseAdsSettings(text, base);
   if (!settings) return engine::Fail(settings.error());
   ads.Configure(std::move(*settings));
   return {};

@@ -44,10 +44,10 @@ class GameRuntime {
   // One frame of `dt` seconds of real time.
   void Step(float dt);
 
-  // Sets the advertising SDK from `--ads SPEC` (see engine::ParseAdsSpec), over the defaults
-  // of the run (a windowed run caps interstitials and leaves closing ads to the player), with
-  // the tiers of the configured ad units and the run's seed.
-  engine::Status ConfigureAds(std::string_view spec, uint64_t seed = 0);
+  // Sets the advertising SDK from `--ads SETTINGS` (see engine::ParseAdsSettings), over the
+  // defaults of the run (a windowed run caps interstitials and leaves closing ads to the player),
+  // with the tiers of the configured ad units and the run's seed.
+  engine::Status ConfigureAds(std::string_view text, uint64_t seed = 0);
   // Keeps the consent answer in `file` across runs.
   void KeepConsentIn(const std::filesystem::path& file);
 

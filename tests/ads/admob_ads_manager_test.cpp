@@ -141,7 +141,7 @@ TEST(AdmobAdsManager, AConsentErrorLeavesTheAdsUninitialisedUntilTheLazyRuleStar
 // offline, clears the pending mark without initialising.
 TEST(AdmobAdsManager, TheAdapterWalkInitialisesOnlyOnAReadyMainAdapterOnline) {
   const struct {
-    const char* spec;
+    const char* adsText;
     bool online;
     bool initialised;
     const char* line;
@@ -154,9 +154,9 @@ TEST(AdmobAdsManager, TheAdapterWalkInitialisesOnlyOnAReadyMainAdapterOnline) {
       {"", false, false, "QV >> Admob:AttemptingInit"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.spec) + (c.online ? " online" : " offline"));
+    SCOPED_TRACE(std::string(c.adsText) + (c.online ? " online" : " offline"));
     ManagerWorld world(2048, 1);
-    ASSERT_TRUE(world.ConfigureAds(c.spec));
+    ASSERT_TRUE(world.ConfigureAds(c.adsText));
     engine::Log::Capture log;
     world.manager->Init();
     if (!c.online) world.device.OverrideReachability(engine::Reachability::NotReachable);

@@ -8,13 +8,13 @@
 #include "ads/preference_manager.h"
 #include "support/game_world.h"
 
-// A game whose ad manager has gathered consent and initialised over the ad network `spec`;
+// A game whose ad manager has gathered consent and initialised over the ad network `adsText`;
 // its start-up requests have been answered.
 struct InitialisedAdsWorld : GameWorld {
-  explicit InitialisedAdsWorld(const std::string& spec) {
+  explicit InitialisedAdsWorld(const std::string& adsText) {
     device.OverrideMemoryMb(2048);
     PreferenceManager::Set_PrivacyPolicyAgreeStatus(1);
-    EXPECT_TRUE(ConfigureAds(spec));
+    EXPECT_TRUE(ConfigureAds(adsText));
     Spawn(R"({"objects": [{"name": "Ads", "components": {"AdmobAdsManager": {}}}]})");
     manager = engine.FindFirstActive<AdmobAdsManager>();
     Run(0.6);

@@ -53,13 +53,13 @@ TEST(RewardedWaterfall, AFailureMovesDownTheRewardArrivesOnceAndACloseReturnsToH
 // marked pending; a low-tier failure to show clears the mark.
 TEST(RewardedWaterfall, ASpentVideoIsReplacedOnlyOnceTheLowTierClearedThePendingMark) {
   const struct {
-    const char* spec;
+    const char* adsText;
     int shows;  // show calls before the spent one
     bool requests;
   } cases[] = {{"rewarded=fill", 1, false}, {"rewarded=showfail", 3, true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.spec);
-    InitialisedAdsWorld world(c.spec);
+    SCOPED_TRACE(c.adsText);
+    InitialisedAdsWorld world(c.adsText);
     const std::string& high = world.manager->ADMOB_ID.ADMOB_REWARDED_AD_ID_High_ECPM;
     world.manager->LoadRewardedVideo();
     world.Run(0.6);

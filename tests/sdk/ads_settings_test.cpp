@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 TEST(AdsSettings, ASpecSetsWhatItNamesOverItsBase) {
-  const Result<AdsSettings> parsed = ParseAdsSpec(
+  const Result<AdsSettings> parsed = ParseAdsSettings(
       "fill=0.25,latency=1.5,init=0,cap=60,interstitial-seconds=2,rewarded-seconds=7,"
       "autoclose=off,adapter=notready,mobileads=notready,"
       "interstitial.high=error+nofill+fill,rewarded=showfail,mrec.low=nofill");
@@ -27,7 +27,7 @@ TEST(AdsSettings, ASpecSetsWhatItNamesOverItsBase) {
   EXPECT_EQ(parsed->outcomes, rules);
 
   AdsSettings base = AdsSettings::Window();
-  const Result<AdsSettings> over = ParseAdsSpec("latency=0", base);
+  const Result<AdsSettings> over = ParseAdsSettings("latency=0", base);
   ASSERT_TRUE(over);
   EXPECT_DOUBLE_EQ(over->interstitialCapSeconds, 60)
       << "what the --ads text leaves keeps the base's";
@@ -37,7 +37,7 @@ TEST(AdsSettings, ASpecSetsWhatItNamesOverItsBase) {
 
 TEST(AdsSettings, AFaultNamesTheItem) {
   const struct {
-    const char* spec;
+    const char* adsText;
     const char* named;
   } cases[] = {
       {"fill=1.5", "fill=1.5"},
@@ -54,9 +54,10 @@ TEST(AdsSettings, AFaultNamesTheItem) {
       {"fill=1,,latency=1", "\"\" is not KEY=VALUE"},
   };
   for (const auto& c : cases) {
-    const Result<AdsSettings> parsed = ParseAdsSpec(c.spec);
-    ASSERT_FALSE(parsed) << c.spec;
-    EXPECT_NE(parsed.error().find(c.named), std::string::npos) << c.spec << ": " << parsed.error();
+    const Result<AdsSettings> parsed = ParseAdsSettings(c.adsText);
+    ASSERT_FALSE(parsed) << c.adsText;
+    EXPECT_NE(parsed.error().find(c.named), std::string::npos)
+        << c.adsText << ": " << parsed.error();
     EXPECT_EQ(parsed.error().rfind("--ads: ", 0), 0u) << parsed.error();
   }
 }

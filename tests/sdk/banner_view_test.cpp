@@ -12,7 +12,7 @@ namespace {
 
 TEST(BannerView, AViewLoadsItsOwnAdAndShowsWhereTheGamePutsIt) {
   const struct {
-    const char* spec;
+    const char* adsText;
     AdSize size;
     std::vector<std::string> events;
     bool loaded;
@@ -24,16 +24,16 @@ TEST(BannerView, AViewLoadsItsOwnAdAndShowsWhereTheGamePutsIt) {
       {"mrec=nofill", AdSize::MediumRectangle(), {"failed 3"}, false},
   };
   for (const auto& c : cases) {
-    AdsFixture f(*ParseAdsSpec(c.spec));
+    AdsFixture f(*ParseAdsSettings(c.adsText));
     BannerView view(f.ads, "unit", c.size, AdPosition::Bottom);
     view.OnBannerAdLoaded += [&f] { f.Note("loaded"); };
     view.OnBannerAdLoadFailed +=
         [&f](const LoadAdError& e) { f.Note("failed " + std::to_string(e.code)); };
-    EXPECT_TRUE(view.visible()) << c.spec << ": a new view is visible";
+    EXPECT_TRUE(view.visible()) << c.adsText << ": a new view is visible";
     view.LoadAd(AdRequest());
     f.Seconds(1);
-    EXPECT_EQ(f.Notes(), c.events) << c.spec;
-    EXPECT_EQ(view.loaded(), c.loaded) << c.spec;
+    EXPECT_EQ(f.Notes(), c.events) << c.adsText;
+    EXPECT_EQ(view.loaded(), c.loaded) << c.adsText;
     ASSERT_EQ(f.ads.requests().size(), 1u);
     EXPECT_EQ(f.ads.requests()[0].format,
               c.size == AdSize::MediumRectangle() ? AdFormat::MediumRectangle : AdFormat::Banner);

@@ -68,7 +68,7 @@ TEST(FullScreenAd, AnInterstitialOpensAtTheNextFrameTakesTheGameAwayAndClosesAft
 TEST(FullScreenAd, AShowThatCannotHappenFailsAtTheNextFrameWithItsReason) {
   const struct {
     const char* name;
-    const char* spec;
+    const char* adsText;
     bool destroy, showTwice, another;
     const char* failure;
   } cases[] = {
@@ -78,7 +78,7 @@ TEST(FullScreenAd, AShowThatCannotHappenFailsAtTheNextFrameWithItsReason) {
       {"another up", "", false, false, true, "Another full-screen ad is showing."},
   };
   for (const auto& c : cases) {
-    AdsFixture f(*ParseAdsSpec(c.spec));
+    AdsFixture f(*ParseAdsSettings(c.adsText));
     std::shared_ptr<InterstitialAd> ad = Loaded<InterstitialAd>(f);
     std::shared_ptr<InterstitialAd> other = Loaded<InterstitialAd>(f);
     ASSERT_TRUE(ad && other) << c.name;
@@ -139,7 +139,7 @@ TEST(FullScreenAd, ARewardedVideoRewardsAfterFiveSecondsAndOnlyThenCloses) {
 }
 
 TEST(FullScreenAd, TheInterstitialCapRefusesRequestsForItsSecondsAfterAShow) {
-  AdsFixture f(*ParseAdsSpec("cap=60"));
+  AdsFixture f(*ParseAdsSettings("cap=60"));
   std::shared_ptr<InterstitialAd> first = Loaded<InterstitialAd>(f);
   std::shared_ptr<InterstitialAd> spare = Loaded<InterstitialAd>(f);
   ASSERT_TRUE(first && spare) << "loads before any show fill";

@@ -17,10 +17,10 @@
 namespace engine {
 namespace {
 
-AdsSettings Tiered(std::string spec) {
+AdsSettings Tiered(std::string adsText) {
   AdsSettings base;
   base.unitTiers = {{"unit-h", "high"}, {"unit-m", "medium"}, {"unit-l", "low"}};
-  Result<AdsSettings> parsed = ParseAdsSpec(spec, base);
+  Result<AdsSettings> parsed = ParseAdsSettings(adsText, base);
   EXPECT_TRUE(parsed) << parsed.error();
   return parsed ? *parsed : base;
 }
@@ -53,7 +53,7 @@ std::string LoadOnce(AdsFixture& f, AdFormat format, const std::string& unit) {
 
 TEST(MobileAds, InitializationAnswersOnTheSdkThreadWithBothAdapters) {
   const struct {
-    const char* spec;
+    const char* adsText;
     AdapterState main, second;
   } cases[] = {
       {"", AdapterState::Ready, AdapterState::Ready},
@@ -61,7 +61,7 @@ TEST(MobileAds, InitializationAnswersOnTheSdkThreadWithBothAdapters) {
       {"mobileads=notready", AdapterState::NotReady, AdapterState::Ready},
   };
   for (const auto& c : cases) {
-    AdsFixture f(Tiered(c.spec));
+    AdsFixture f(Tiered(c.adsText));
     std::optional<InitializationStatus> answer;
     bool onGameThread = true;
     f.ads.Initialize([&](const InitializationStatus& status) {
@@ -69,24 +69,24 @@ TEST(MobileAds, InitializationAnswersOnTheSdkThreadWithBothAdapters) {
       onGameThread = std::this_thread::get_id() == f.gameThread;
     });
     f.Frames(1);
-    EXPECT_FALSE(answer) << c.spec << ": answers after its latency, not at once";
+    EXPECT_FALSE(answer) << c.adsText << ": answers after its latency, not at once";
     EXPECT_EQ(f.ads.initializations(), 1);
     f.Seconds(0.5);
-    ASSERT_TRUE(answer) << c.spec;
+    ASSERT_TRUE(answer) << c.adsText;
     EXPECT_FALSE(onGameThread);
     const auto& map = answer->getAdapterStatusMap();
     ASSERT_EQ(map.size(), 2u);
     EXPECT_NE(map[0].first.find("MobileAds"), std::string::npos);
     EXPECT_EQ(map[1].first.find("MobileAds"), std::string::npos);
-    EXPECT_EQ(map[0].second.InitializationState, c.main) << c.spec;
-    EXPECT_EQ(map[1].second.InitializationState, c.second) << c.spec;
+    EXPECT_EQ(map[0].second.InitializationState, c.main) << c.adsText;
+    EXPECT_EQ(map[1].second.InitializationState, c.second) << c.adsText;
     EXPECT_FALSE(map[1].second.Description.empty());
   }
 }
 
 TEST(MobileAds, EachRequestTakesTheNextOutcomeOfItsTierOrFormatRule) {
   const struct {
-    const char* spec;
+    const char* adsText;
     AdFormat format;
     const char* unit;
     std::vector<std::string> answers;  // one per load, in order
@@ -108,10 +108,10 @@ TEST(MobileAds, EachRequestTakesTheNextOutcomeOfItsTierOrFormatRule) {
       {"rewarded=showfail", AdFormat::Rewarded, "unit-h", {"ad"}},
   };
   for (const auto& c : cases) {
-    AdsFixture f(Tiered(c.spec));
+    AdsFixture f(Tiered(c.adsText));
     for (size_t i = 0; i < c.answers.size(); ++i)
-      EXPECT_EQ(LoadOnce(f, c.format, c.unit), c.answers[i]) << c.spec << " load " << i;
-    ASSERT_EQ(f.ads.requests().size(), c.answers.size()) << c.spec;
+      EXPECT_EQ(LoadOnce(f, c.format, c.unit), c.answers[i]) << c.adsText << " load " << i;
+    ASSERT_EQ(f.ads.requests().size(), c.answers.size()) << c.adsText;
     EXPECT_EQ(f.ads.requests()[0].format, c.format);
     EXPECT_EQ(f.ads.requests()[0].unitId, c.unit);
   }

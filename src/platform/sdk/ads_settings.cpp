@@ -102,12 +102,12 @@ AdsSettings AdsSettings::Window() {
   return settings;
 }
 
-Result<AdsSettings> ParseAdsSpec(std::string_view spec, const AdsSettings& base) {
+Result<AdsSettings> ParseAdsSettings(std::string_view text, const AdsSettings& base) {
   AdsSettings settings = base;
-  if (spec.empty()) return settings;
-  for (size_t start = 0; start <= spec.size();) {
-    const size_t comma = std::min(spec.find(',', start), spec.size());
-    const std::string_view item = spec.substr(start, comma - start);
+  if (text.empty()) return settings;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t comma = std::min(text.find(',', start), text.size());
+    const std::string_view item = text.substr(start, comma - start);
     const size_t equals = item.find('=');
     if (equals == std::string_view::npos)
       return Fail("--ads: \"" + std::string(item) + "\" is not KEY=VALUE");

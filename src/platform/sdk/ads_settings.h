@@ -14,7 +14,7 @@ namespace engine {
 // an ad that then fails to show; a request made offline fails with a network error.
 enum class AdOutcome { Fill, NoFill, LoadError, ShowFailure, NetworkError };
 
-// How the stand-in advertising SDK behaves: `--ads SPEC` on the command line, or set by a test.
+// How the stand-in advertising SDK behaves: `--ads SETTINGS` on the command line, or set by a test.
 struct AdsSettings {
   // The chance that a request no rule covers fills (drawn from the run's seed).
   double fillRate = 1;
@@ -44,12 +44,12 @@ struct AdsSettings {
   static AdsSettings Window();
 };
 
-// `SPEC` is comma-separated KEY=VALUE over `base`:
+// `SETTINGS` is comma-separated KEY=VALUE over `base`:
 //   fill=P (0 to 1), latency=S, init=S, cap=S, interstitial-seconds=S, rewarded-seconds=S,
 //   autoclose=on|off, adapter=ready|notready (the second adapter),
 //   mobileads=ready|notready (the main one),
 //   FORMAT[.TIER]=OUTCOME[+OUTCOME...] with OUTCOME fill|nofill|error|showfail.
 // A fault names the item.
-Result<AdsSettings> ParseAdsSpec(std::string_view spec, const AdsSettings& base = {});
+Result<AdsSettings> ParseAdsSettings(std::string_view text, const AdsSettings& base = {});
 
 }  // namespace engine
