@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_lines.h"
 #include "ads/constant.h"
 #include "ads/preference_manager.h"
 #include "platform/core/log.h"
@@ -27,14 +28,6 @@ struct ManagerWorld : GameWorld {
   }
   AdmobAdsManager* manager = nullptr;
 };
-
-// The lines of `log` that start with "QV >> ", in order.
-std::vector<std::string> AdLines(const engine::Log::Capture& log) {
-  std::vector<std::string> lines;
-  for (const std::string& text : log.texts())
-    if (text.starts_with("QV >> ")) lines.push_back(text);
-  return lines;
-}
 
 }  // namespace
 

@@ -3,20 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_lines.h"
 #include "ads/preference_manager.h"
 #include "platform/core/log.h"
 #include "support/game_world.h"
 
-namespace {
-
-std::vector<std::string> AdLines(const engine::Log::Capture& log) {
-  std::vector<std::string> lines;
-  for (const std::string& text : log.texts())
-    if (text.starts_with("QV >> ")) lines.push_back(text);
-  return lines;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // On its own the consent manager records the answer, or writes the update's error, and never
 // starts the ads.
