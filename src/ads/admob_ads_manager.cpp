@@ -4,6 +4,7 @@
 
 #include "ads/admob_ga_helper.h"
 #include "ads/ads_config.h"
+#include "ads/app_open_ad_manager.h"
 #include "ads/consent_request.h"
 #include "ads/constant.h"
 #include "ads/logging.h"
@@ -29,6 +30,7 @@ void AdmobAdsManager::ResetRunState() {
   for (Fallback* event : {&mediumECPM, &lowEcpm, &RewardVideoMediumECPM, &RewardVideoLowECPM,
                           &RewardInterstitialMediumECPM, &RewardInterstitialLowECPM})
     event->Clear();
+  AppOpenAdManager::ResetRunState();
 }
 
 void AdmobAdsManager::OnCreate() {
@@ -44,6 +46,7 @@ void AdmobAdsManager::OnCreate() {
     AndroidAdmob_ID = config->AndroidAdmob_ID;
     TestAdmob_ID = config->TestAdmob_ID;
     testDeviceId = config->testDeviceId;
+    AppOpenAdManager::Instance().Attach(Ads(), *config);
   }
   for (const std::string& fault : faults) engine::Log::Error(fault);
   ADMOB_ID = enableTestAds ? TestAdmob_ID : AndroidAdmob_ID;
@@ -148,13 +151,17 @@ void AdmobAdsManager::MediationAdapterConsent(const std::string& AdapterClassnam
   LoadSmallBanner();
   LoadMediumBanner();
   LoadInterstitial();
+  AppOpenAdManager::Instance().LoadAd_H();
   LoadRewardedInterstitial();
 }
 
 void AdmobAdsManager::OnAppPause(bool paused) {
   if (paused || engine().currentSceneIndex() == 0) return;
   // Coming back from a full-screen ad of ours.
-  if (ForeGroundedAD) ForeGroundedAD = false;
+  if (ForeGroundedAD)
+    ForeGroundedAD = false;
+  else if (isAdmobInitialized)
+    AppOpenAdManager::Instance().ShowAdIfAvailable();
 }
 
 void AdmobAdsManager::MissionOrLevelStartedEventLog(const std::string& GameMode, int LevelNumber) {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "ads/ad_lines.h"
+#include "ads/app_open_ad_manager.h"
 #include "ads/constant.h"
+#include "ads/initialised_ads_world.h"
 #include "ads/preference_manager.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
@@ -78,15 +80,23 @@ TEST(AdmobAdsManager, AFirstRunHoldsTheGameUntilConsentIsAnsweredThenInitialises
     world.Run(1);
     EXPECT_TRUE(world.manager->isAdmobInitialized);
     EXPECT_FALSE(world.manager->isAdmobInitCallPending);
-    EXPECT_EQ(AdLines(log),
-              (std::vector<std::string>{
-                  "QV >> System Memory is greater than 1024, Showing Ads", "QV >> UMP:Requesting",
-                  "QV >> UMP:LoadingAndShowingForm", "QV >> UMP:ConsetGathered",
-                  "QV >> Admob:AttemptingInit",
-                  "QV >> Adapter: rimshot.sdk.MobileAds is initialized.", "QV >> Admob:Initialized",
-                  "QV >> Admob:iad:LoadRequest_H_Ecpm", "QV >> Admob:riad:LoadRequest_H_Ecpm",
-                  "QV >> Adapter: rimshot.sdk.mediation.PartnerNetworkAdapter is initialized.",
-                  "QV >> Admob:iad:Loaded "}));
+    EXPECT_EQ(
+        AdLines(log),
+        (std::vector<std::string>{
+            "QV >> System Memory is greater than 1024, Showing Ads", "QV >> UMP:Requesting",
+            "QV >> UMP:LoadingAndShowingForm", "QV >> UMP:ConsetGathered",
+            "QV >> Admob:AttemptingInit", "QV >> Adapter: rimshot.sdk.MobileAds is initialized.",
+            "QV >> Admob:Initialized", "QV >> Admob:iad:LoadRequest_H_Ecpm",
+            "QV >> Admob:riad:LoadRequest_H_Ecpm",
+            "QV >> Adapter: rimshot.sdk.mediation.PartnerNetworkAdapter is initialized.",
+            "QV >> Admob:iad:Loaded ", "QV >> AppOpen:H_ECPM_Loaded", "QV >> AppOpen:H_ECPM_Show",
+            "QV >> AppOpen:Received paid event. (currency: USD, value: 1000 "}));
+    std::vector<std::string> units;
+    for (const auto& request : world.ads.requests()) units.push_back(request.unitId);
+    EXPECT_EQ(units,
+              (std::vector<std::string>{world.manager->ADMOB_ID.ADMOB_INTERTITIAL_AD_ID_HIGH_ECPM,
+                                        AppOpenAdManager::AD_UNIT_ID}));
+    EXPECT_TRUE(Constant::firstAppOpenShown) << "the first app-open ad shows as it loads";
     EXPECT_EQ(MediationHandler::riAdStatus, AdLoadingStatus::Loading) << "never asked of the SDK";
   }
 }
@@ -178,6 +188,33 @@ TEST(AdmobAdsManager, ComingBackFromOurFullScreenAdOnlyClearsItsMark) {
     AdmobAdsManager::ForeGroundedAD = true;
     world.engine.SendAppPause(c.paused);
     EXPECT_EQ(AdmobAdsManager::ForeGroundedAD, c.markAfter);
+  }
+}
+
+// Once the ads are initialised, a return to the foreground shows the loaded app-open ad,
+// unless the return is from a full-screen ad of ours or the first scene is up.
+TEST(AdmobAdsManager, AReturnToTheForegroundShowsAnAppOpenAdUnlessItEndsOneOfOurs) {
+  const struct {
+    bool firstScene;
+    bool mark;
+    bool shown;
+  } cases[] = {{false, false, true}, {false, true, false}, {true, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.firstScene << c.mark);
+    InitialisedAdsWorld world("");
+    ASSERT_TRUE(AppOpenAdManager::Instance().ad) << "the replacement of the first one";
+    if (c.firstScene) {
+      world.engine.LoadScene(0);
+      world.Frames(1);
+    }
+    AdmobAdsManager::ForeGroundedAD = c.mark;
+    engine::Log::Capture log;
+    world.engine.SendAppPause(true);
+    world.engine.SendAppPause(false);
+    world.Frames(2);
+    EXPECT_EQ(world.ads.showing().has_value(), c.shown);
+    EXPECT_EQ(log.Count("QV >> AppOpen:H_ECPM_Show"), c.shown ? 1u : 0u);
+    EXPECT_EQ(AdmobAdsManager::ForeGroundedAD, c.shown || (c.mark && c.firstScene));
   }
 }
 

@@ -21,6 +21,11 @@ struct InitialisedAdsWorld : GameWorld {
     consent.Answer(true);
     Run(1.5);
     EXPECT_TRUE(manager->isAdmobInitialized);
+    // The run's first app-open ad shows as soon as it loads; the cases start once it is gone
+    // and its replacement has been answered.
+    for (int frame = 0; frame < 600 && ads.showing(); ++frame) Frames(1);
+    EXPECT_FALSE(ads.showing());
+    Run(1);
   }
   // Requests made for `unit` so far.
   size_t Requests(const std::string& unit) const {

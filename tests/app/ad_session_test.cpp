@@ -9,8 +9,9 @@
 namespace {
 
 // A first start driven as a player drives it, into level 0 of the second mode (unlocked
-// beforehand: a fresh store has it locked, and the autoplayer wins its levels) and through
-// its complete panel. Ads stay up until the script closes them; it tries every two seconds.
+// beforehand: a fresh store has it locked, and only that mode tallies goals), won by the
+// autoplayer, and on into the next level. Ads stay up until the script closes them; it tries
+// every second. Late in the run the game goes to the background and comes back.
 Result AdSession(const std::filesystem::path& dir, bool offline) {
   const std::filesystem::path data = dir / "data";
   const Result unlocked =
@@ -22,22 +23,24 @@ Result AdSession(const std::filesystem::path& dir, bool offline) {
          << "at 1 press Canvas/PrivacyPolicy/Yes\n"
          // The ad package starts with the splash's bar; its consent form follows at once.
          << "at 4.5 consent accept\n"
-         << "at 13 press Canvas/DailyRewardPanel/Window/Claim\n"
-         << "at 13.5 press Canvas/MessagePopup/Okay\n"
-         << "at 14 press Canvas/DailyRewardPanel/Window/Close\n"
-         << "at 14.5 press Canvas/MainMenuPanel/Play\n"
-         << "at 15 press Canvas/BallPanel/Select\n"
-         << "at 15.5 press Canvas/ModePanel/Mode2\n"
-         << "at 19 ad close\n"
-         << "at 19.5 press Canvas/LevelPanel/Grid/Level1\n"
-         << "at 20 press Canvas/ThemePanel/Classic\n"
-         << "at 20.5 press Canvas/EnvironmentPanel/Arena\n";
-  for (int t = 22; t <= 44; t += 2) script << "at " << t << " ad close\n";
+         << "at 14 press Canvas/DailyRewardPanel/Window/Claim\n"
+         << "at 14.5 press Canvas/MessagePopup/Okay\n"
+         << "at 15 press Canvas/DailyRewardPanel/Window/Close\n"
+         << "at 15.5 press Canvas/MainMenuPanel/Play\n"
+         << "at 16 press Canvas/BallPanel/Select\n"
+         << "at 16.5 press Canvas/ModePanel/Mode2\n"
+         // Choosing a mode shows an interstitial; it can be closed 3 s later.
+         << "at 20.5 press Canvas/LevelPanel/Grid/Level1\n"
+         << "at 21 press Canvas/ThemePanel/Classic\n"
+         << "at 21.5 press Canvas/EnvironmentPanel/Arena\n"
+         << "at 50 pause\n"
+         << "at 50.5 resume\n";
+  for (int t = 5; t <= 59; ++t) script << "at " << t << " ad close\n";
   script.close();
   std::vector<std::string> args = {
       "--headless",    "--autoplay",  "--seed",   "3",
       "--data-dir",    data.string(), "--script", (dir / "session.txt").string(),
-      "--max-seconds", "45"};
+      "--max-seconds", "60"};
   if (offline) args.push_back("--offline");
   return Rimshot(args);
 }
@@ -55,21 +58,25 @@ size_t InOrder(const std::string& out, const std::vector<std::string>& lines, si
 
 }  // namespace
 
-// Consent, then the adapter walk and the start-up requests in their order; a won level's
-// complete panel shows the interstitial, which the script closes, and the return from it
-// shows no other ad.
+// Consent, then the adapter walk and the start-up requests in their order, and the run's first
+// app-open ad as soon as it loads; a won level's complete panel shows the interstitial, which
+// the script closes, and the return from it shows no other ad. A return from the background
+// that no ad of ours caused shows an app-open ad.
 TEST_F(Program, AFirstStartGathersConsentInitialisesAdsAndTheCompletePanelShowsAnInterstitial) {
   std::filesystem::create_directories(dir);
   const Result r = AdSession(dir, false);
   ASSERT_EQ(r.exitCode, 0) << r.out;
   EXPECT_EQ(("\n" + r.out).find("\nE "), std::string::npos) << r.out;
-  size_t at = InOrder(r.out, {"I QV >> UMP:Requesting\n", "I QV >> UMP:LoadingAndShowingForm\n",
-                              "I QV >> UMP:ConsetGathered\n", "I QV >> Admob:AttemptingInit\n",
-                              "I QV >> Adapter: rimshot.sdk.MobileAds is initialized.\n"
-                              "I QV >> Admob:Initialized\n"
-                              "I QV >> Admob:iad:LoadRequest_H_Ecpm\n"
-                              "I QV >> Admob:riad:LoadRequest_H_Ecpm\n",
-                              "I QV >> Admob:iad:Loaded \n", "I Level_started_Mode__Lvl_0\n"});
+  size_t at =
+      InOrder(r.out, {"I QV >> UMP:Requesting\n", "I QV >> UMP:LoadingAndShowingForm\n",
+                      "I QV >> UMP:ConsetGathered\n", "I QV >> Admob:AttemptingInit\n",
+                      "I QV >> Adapter: rimshot.sdk.MobileAds is initialized.\n"
+                      "I QV >> Admob:Initialized\n"
+                      "I QV >> Admob:iad:LoadRequest_H_Ecpm\n"
+                      "I QV >> Admob:riad:LoadRequest_H_Ecpm\n",
+                      "I QV >> Admob:iad:Loaded \n",
+                      "I QV >> AppOpen:H_ECPM_Loaded\nI QV >> AppOpen:H_ECPM_Show\n",
+                      "I QV >> AppOpen:Closed app open ad\n", "I Level_started_Mode__Lvl_0\n"});
   at = InOrder(r.out,
                {"I QV >> Admob:iad:ShowCall_H_Ecpm\nI QV >> Admob:iad:WillDisplay\n"
                 "I Lvl_complete_Mode__Level_0\nI QV >> Admob:iad:Displayed_H_Ecpm\n",
@@ -77,10 +84,16 @@ TEST_F(Program, AFirstStartGathersConsentInitialisesAdsAndTheCompletePanelShowsA
                at);
   const size_t next = r.out.find("I _0_LevelComplete_Next_Pressed\n", at);
   ASSERT_NE(next, std::string::npos) << r.out;
-  EXPECT_EQ(r.out.substr(at, next - at).find("Displayed"), std::string::npos)
-      << "no ad after the return";
-  EXPECT_EQ(r.Count("I QV >> Admob:iad:WillDisplay\n"),
-            r.Count("I QV >> Admob:iad:Closed_H_Ecpm\n"));
+  const std::string afterClose = r.out.substr(at, next - at);
+  for (const char* shown : {"Displayed", "AppOpen:H_ECPM_Show"})
+    EXPECT_EQ(afterClose.find(shown), std::string::npos) << "no ad after the return: " << shown;
+  const std::string show = "I QV >> AppOpen:H_ECPM_Show\n";
+  const size_t resumed = r.out.find(show, next);
+  EXPECT_NE(resumed, std::string::npos) << "the return from the background\n" << r.out;
+  if (resumed != std::string::npos) {
+    EXPECT_EQ(r.out.find(show, resumed + 1), std::string::npos) << "one app-open ad\n" << r.out;
+  }
+  EXPECT_EQ(r.Count("I QV >> Admob:iad:Displayed_"), r.Count("I QV >> Admob:iad:Closed_")) << r.out;
 }
 
 // Offline the consent is still gathered but nothing is initialised or requested, and the game
