@@ -108,3 +108,50 @@ TEST_F(Program, OfflineTheAdsStayUninitialisedAndTheGamePlaysOn) {
   for (const char* line : {"AttemptingInit", "LoadRequest", "ShowCall", "Displayed"})
     EXPECT_EQ(r.Count(line), 0u) << line;
 }
+
+// Every screen's interstitial step reaches the ad service of the run: level selection's back
+// button shows the ad that start-up loaded; choosing a level asks for the next (a closed ad is
+// not replaced by itself), which the loading screen shows; the pause panel and the fail panel
+// show theirs. The script closes each ad a second after it can be closed.
+TEST_F(Program, EveryScreenWithAnInterstitialStepReachesTheAdService) {
+  const std::filesystem::path data = dir / "data";
+  ConsentAnsweredBefore(data);
+  std::ofstream script(dir / "screens.txt");
+  script << "at 0 ad hold\n"
+         << "at 1 press Canvas/PrivacyPolicy/Yes\n"
+         << "at 13 press Canvas/DailyRewardPanel/Window/Claim\n"
+         << "at 13.5 press Canvas/MessagePopup/Okay\n"
+         << "at 14 press Canvas/DailyRewardPanel/Window/Close\n"
+         << "at 14.5 press Canvas/MainMenuPanel/Play\n"
+         << "at 15 press Canvas/BallPanel/Select\n"
+         << "at 20 press Canvas/ModePanel/Mode1\n"
+         << "at 21 press Canvas/LevelPanel/Back\n"
+         << "at 27 press Canvas/ModePanel/Mode1\n"
+         << "at 27.5 press Canvas/LevelPanel/Grid/Level1\n"
+         << "at 28 press Canvas/ThemePanel/Classic\n"
+         << "at 28.5 press Canvas/EnvironmentPanel/Arena\n"
+         << "at 45 press HUD/InGameUI/PauseButton\n"
+         << "at 50 press HUD/PausePanel/Card/Resume\n"
+         // The level's 60 s clock runs out about 105 s in.
+         << "at 115 press HUD/FailPanel/Card/Buttons/Home\n";
+  for (int t = 2; t < 120; ++t) script << "at " << t << " ad close\n";
+  script.close();
+  const Result r = Rimshot({"--headless", "--data-dir", data.string(), "--script",
+                            (dir / "screens.txt").string(), "--max-seconds", "120"});
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_EQ(("\n" + r.out).find("\nE "), std::string::npos) << r.out;
+  const std::string show = "I QV >> Admob:iad:ShowCall_H_Ecpm\nI QV >> Admob:iad:WillDisplay\n";
+  const std::string closed = "I QV >> Admob:iad:Closed_H_Ecpm\n";
+  InOrder(r.out,
+          {"I MainMenu_Press_Next\n",
+           // level selection's back button
+           show, closed,
+           // choosing a level
+           "I QV >> Admob:iad:LoadRequest_H_Ecpm\n", "I QV >> Admob:iad:Loaded \n",
+           // the loading screen
+           show, closed, "I Level_started_Mode_World_Lvl_0\n",
+           // the pause panel
+           "I World_0Pause_sPress\n" + show, closed, "I World_0_Pause_resume\n",
+           // the fail panel
+           show + "I Lvl_Fail_Mode_World_Level_0\n", closed, "I World_0_LevelFail_Home_Pressed\n"});
+}
