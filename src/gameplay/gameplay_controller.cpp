@@ -86,7 +86,7 @@ void GameplayController::LevelFail_Delay(float delay) {
   if (levelFail || isFinish) return;
   isFinish = true;
   const HUDListner& hud = HUDListner::Instance();
-  offerRevive_ = SavedMode() == 1 && !isRevived && hud.RevivePanel && hud.TotalChance > 0 &&
+  offerRevive_ = !isRevived && hud.RevivePanel && hud.TotalChance > 0 &&
                  hud.ShotsTaken() >= hud.TotalChance;
   HapticPulse(engine(), 0.8f);
   if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(sounds->levelFail);

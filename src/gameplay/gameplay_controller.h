@@ -58,7 +58,7 @@ class GameplayController : public GenericSingletonClass<GameplayController> {
   bool levelFail = false;
   bool isRevived = false;
   bool isFinish = false;
-  // The fail sequence under way began with the last allowed shot of a mode 1 level not yet
+  // The fail sequence under way began with the last allowed shot of a level not yet
   // revived: its end offers the revive instead of the fail panel.
   bool offerRevive_ = false;
 };

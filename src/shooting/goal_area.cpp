@@ -1,11 +1,9 @@
 #include "shooting/goal_area.h"
 
 #include "global/haptic_pulse.h"
-#include "global/pref_keys.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/asset_codecs.h"
 #include "platform/scene/component_registry.h"
-#include "platform/store/prefs.h"
 #include "shooting/shot_ball.h"
 #include "ui/hud_listner.h"
 
@@ -13,7 +11,8 @@ void GoalArea::OnTriggerEnter(engine::Component& other) {
   if (!other.gameObject().GetComponent<ShotBall>()) return;
   score_ += 1;
   if (psStar) psStar->Play();
-  if (engine::Prefs::GetInt(PrefKeys::kLastSelectedMode) != 1) return;
+  // Every mode tallies its goals: the modes' unlock rules ask for progress in modes other than
+  // the second, which only a tally can give.
   HapticPulse(engine(), 0.2f);
   HUDListner::Instance().Set_goalcounter(score_);
 }

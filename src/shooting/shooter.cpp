@@ -129,10 +129,8 @@ void Shooter::ShootBall(float elapseTime) {
   }
   if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(sounds->swipe);
   Constants::Logs("Shot");
-  if (engine::Prefs::GetInt(PrefKeys::kLastSelectedMode) == 1) {
-    shotcounter += 1;
-    HUDListner::Instance().Set_Shootcounter(shotcounter);
-  }
+  shotcounter += 1;
+  HUDListner::Instance().Set_Shootcounter(shotcounter);
 }
 
 void Shooter::OnPhysicsStep() {

@@ -9,7 +9,7 @@ template <class T>
 class TypeBuilder;
 }  // namespace engine
 
-// The revive offer: opened in slow motion when the last allowed shot of a mode 1 level has
+// The revive offer: opened in slow motion when the last allowed shot of a level has
 // missed, with a ring that runs down frame by frame. Paying the price in coins gives three more
 // shots; closing it, or letting the ring run out, shows the fail panel. One offer per level.
 class ReviveListner : public engine::Behaviour<ReviveListner> {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/run_program.h"
@@ -41,11 +43,15 @@ TEST_F(Program, AWinOnLevelZeroOfModeOnePaysUnlocksAndNextPlaysLevelOne) {
   EXPECT_EQ(Saved(Dir(), "lastselectedLevel"), "1");
 }
 
-// From an empty store (mode 0): the level's clock ends it, the fail panel pays its 100 coins,
-// and the autoplayer's Restart plays the same level again.
-TEST_F(Program, ALevelLostToTheClockPaysAndAutoplayRestartsIt) {
-  const Result r = Rimshot({"--headless", "--scene", "GamePlay1", "--autoplay", "--seed", "2",
-                            "--max-seconds", "70", "--data-dir", Dir()});
+// From an empty store (mode 0) with nobody shooting: the level's clock ends it, the fail panel
+// pays its 100 coins, and its Restart plays the same level again.
+TEST_F(Program, ALevelLostToTheClockPaysAndRestartPlaysItAgain) {
+  std::filesystem::create_directories(dir);
+  // The clock's 60 s, the fail panel 2 s later, its count-up.
+  std::ofstream(dir / "restart.txt") << "at 66 press HUD/FailPanel/Card/Buttons/Restart\n";
+  const Result r =
+      Rimshot({"--headless", "--scene", "GamePlay1", "--script", (dir / "restart.txt").string(),
+               "--max-seconds", "70", "--data-dir", Dir() + "/data"});
   ASSERT_EQ(r.exitCode, 0) << r.out;
   EXPECT_EQ(("\n" + r.out).find("\nE "), std::string::npos) << r.out;
   size_t at = 0;
@@ -56,6 +62,6 @@ TEST_F(Program, ALevelLostToTheClockPaysAndAutoplayRestartsIt) {
     ASSERT_NE(found, std::string::npos) << "no " << line << "after offset " << at << ":\n" << r.out;
     at = found + 1;
   }
-  EXPECT_EQ(Saved(Dir(), "TotalLevelreward"), "100");
-  EXPECT_EQ(Saved(Dir(), "lastselectedLevel"), "(absent)") << "a loss selects nothing";
+  EXPECT_EQ(Saved(Dir() + "/data", "TotalLevelreward"), "100");
+  EXPECT_EQ(Saved(Dir() + "/data", "lastselectedLevel"), "(absent)") << "a loss selects nothing";
 }

@@ -181,16 +181,18 @@ TEST_F(Program, RefusesBadCommandLinesAndScriptsWithExitTwoWritingNothing) {
       << "nothing was written";
 }
 
-// With the main mode saved, the autoplayer plays level 0 of GamePlay2 to its complete panel;
-// in mode 0 nothing is tallied, so the same run in GamePlay1 shoots but never completes.
-TEST_F(Program, AutoplayCompletesLevelZeroOfModeOneButNeverOfModeZero) {
+// Whatever mode is saved, the autoplayer plays level 0 of its gameplay scene to the complete
+// panel: every mode tallies goals and shots.
+TEST_F(Program, AutoplayCompletesLevelZeroOfEveryMode) {
   const struct {
     const char* mode;
     const char* scene;
-    const char* started;
-    bool completes;
-  } cases[] = {{"1", "GamePlay2", "I Level_started_Mode__Lvl_0", true},
-               {"0", "GamePlay1", "I Level_started_Mode_World_Lvl_0", false}};
+    const char* label;  // the mode's name in event lines
+  } cases[] = {{"0", "GamePlay1", "World"},
+               {"1", "GamePlay2", ""},
+               {"2", "GamePlay3", ""},
+               {"3", "GamePlay4", ""},
+               {"4", "GamePlay5", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scene);
     std::filesystem::remove_all(dir);
@@ -200,9 +202,12 @@ TEST_F(Program, AutoplayCompletesLevelZeroOfModeOneButNeverOfModeZero) {
     const Result r = Rimshot({"--headless", "--scene", c.scene, "--autoplay", "--seed", "1",
                               "--max-seconds", "60", "--data-dir", Dir()});
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.Count(c.started), 1u);
-    EXPECT_GE(r.Count("I Shot\n"), 1u);
-    EXPECT_EQ(r.Count("I LevelCompleteHandling") > 0, c.completes) << r.out;
+    const std::string label = c.label;
+    const size_t started = r.out.find("I Level_started_Mode_" + label + "_Lvl_0\n");
+    ASSERT_NE(started, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("I Lvl_complete_Mode_" + label + "_Level_0\n", started), std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.Count("Lvl_Fail"), 0u) << r.out;
     EXPECT_EQ(("\n" + r.out).find("\nE "), std::string::npos) << r.out;
   }
 }

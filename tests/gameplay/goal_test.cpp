@@ -59,7 +59,7 @@ struct Goals : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Goals, OnlyLauncherBallsCountAndOnlyModeOneReportsThem) {
+TEST_F(Goals, OnlyLauncherBallsCountAndEveryModeReportsThem) {
   const struct {
     int mode;
     bool marked;
@@ -68,8 +68,9 @@ TEST_F(Goals, OnlyLauncherBallsCountAndOnlyModeOneReportsThem) {
     size_t pulses;
   } cases[] = {{1, true, 1, "1/5", 1},
                {1, false, 0, "0/0", 0},
-               {0, true, 1, "0/0", 0},
-               {3, true, 1, "0/0", 0}};
+               {0, true, 1, "1/5", 1},
+               {3, true, 1, "1/5", 1},
+               {0, false, 0, "0/0", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " marked " << c.marked);
     Prefs::SetInt(PrefKeys::kLastSelectedMode, c.mode);

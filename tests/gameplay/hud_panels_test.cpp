@@ -164,10 +164,11 @@ TEST_F(HudPanels, TheLastMissOpensTheReviveOfferInSlowMotionFor500Frames) {
   EXPECT_EQ(world.engine.timeScale(), 1.0f);
 }
 
-TEST_F(HudPanels, OtherModesGoStraightToTheFailPanel) {
+// Every mode has a shot limit, so every mode offers the revive when its last shot misses.
+TEST_F(HudPanels, EveryModeOffersTheReviveOnItsLastShot) {
   MissTheLastShot(0);
-  EXPECT_FALSE(Shown("HUD/RevivePanel"));
-  EXPECT_TRUE(Shown("HUD/FailPanel"));
+  EXPECT_TRUE(Shown("HUD/RevivePanel"));
+  EXPECT_FALSE(Shown("HUD/FailPanel"));
 }
 
 struct ReviveCase {

@@ -154,16 +154,19 @@ TEST_F(Launcher, AReleaseAfterTheBallWentAwayLaunchesNothing) {
   EXPECT_FALSE(log.Contains("Shot"));
 }
 
-TEST_F(Launcher, ShotsAreNotCountedOutsideModeOne) {
-  Prefs::SetInt(PrefKeys::kLastSelectedMode, 0);
-  ASSERT_TRUE(WaitForReady());
-  const glm::vec2 ball = BallOnScreen();
-  Down(ball);
-  Move(ball + glm::vec2(0, 100));
-  Up(ball + glm::vec2(0, 400));
-  EXPECT_TRUE(log.Contains("Shot"));
-  EXPECT_EQ(shooter->shotcounter, 0);
-  EXPECT_EQ(hud->textshot->text, "0/0") << "the HUD hears nothing";
+TEST_F(Launcher, ShotsAreCountedInEveryMode) {
+  for (const int mode : {0, 1, 4}) {
+    SCOPED_TRACE(mode);
+    Prefs::SetInt(PrefKeys::kLastSelectedMode, mode);
+    const int before = shooter->shotcounter;
+    ASSERT_TRUE(WaitForReady());
+    const glm::vec2 ball = BallOnScreen();
+    Down(ball);
+    Move(ball + glm::vec2(0, 100));
+    Up(ball + glm::vec2(0, 400));
+    EXPECT_EQ(shooter->shotcounter, before + 1);
+    EXPECT_EQ(hud->textshot->text, std::to_string(before + 1) + "/10") << "the HUD hears it";
+  }
 }
 
 TEST_F(Launcher, AHeldBallWaitsForItsSwipeHoweverLongThePressLasted) {

@@ -3,6 +3,7 @@
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/hoop_motion.h"
 #include "global/pref_keys.h"
+#include "platform/core/log.h"
 #include "platform/render/camera.h"
 #include "shooting/goal_area.h"
 #include "shooting/goal_hoop.h"
@@ -53,6 +54,21 @@ TEST(Autoplay, AMisAimedSwipeMisses) {
   const Outcome o = PlayLevel(0, 3, 140.0f);
   EXPECT_EQ(o.shots, 3);
   EXPECT_EQ(o.goals, 0);
+}
+
+// A player who misses every shot loses the level; the autoplayer presses on through the fail
+// panel with Restart, which plays the same level again.
+TEST(Autoplay, RestartsALostLevel) {
+  GameWorld world;
+  engine::Log::Capture log;
+  Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
+  world.engine.LoadScene("GamePlay2");
+  world.engine.CreateObject("Autoplayer").AddComponent<Autoplayer>().releaseErrorPixels = 140.0f;
+  for (int frame = 0; frame < 60 * 90 && !log.Contains("_0_LevelFail_Restart_Pressed"); ++frame)
+    world.Frames(1);
+  EXPECT_TRUE(log.Contains("Lvl_Fail_Mode__Level_0"));
+  EXPECT_TRUE(log.Contains("_0_LevelFail_Restart_Pressed")) << testing::PrintToString(log.texts());
+  EXPECT_EQ(Prefs::GetInt(PrefKeys::kLastSelectedLevel, 0), 0);
 }
 
 // The planner doubles as a check of the level design: every level of every mode has a
