@@ -8,16 +8,12 @@
 
 namespace {
 
-// A first start driven as a player drives it, into level 0 of the second mode (unlocked
-// beforehand: a fresh store has it locked, and only that mode tallies goals), won by the
-// autoplayer, and on into the next level. Ads stay up until the script closes them; it tries
-// every second. Late in the run the game goes to the background and comes back.
+// A first start driven as a player drives it, from an empty data folder into level 0 of the
+// first mode, won by the autoplayer, and on into the next level. Ads stay up until the script
+// closes them; it tries every second. Late in the run the game goes to the background and comes
+// back.
 Result AdSession(const std::filesystem::path& dir, bool offline) {
   const std::filesystem::path data = dir / "data";
-  const Result unlocked =
-      // The encoded flags of the five modes, the first two set.
-      Rimshot({"prefs", "set", "ModesUnlocked", "string", "AgUAAAAD", "--data-dir", data.string()});
-  EXPECT_EQ(unlocked.exitCode, 0) << unlocked.out;
   std::ofstream script(dir / "session.txt");
   script << "at 0 ad hold\n"
          << "at 1 press Canvas/PrivacyPolicy/Yes\n"
@@ -28,8 +24,7 @@ Result AdSession(const std::filesystem::path& dir, bool offline) {
          << "at 15 press Canvas/DailyRewardPanel/Window/Close\n"
          << "at 15.5 press Canvas/MainMenuPanel/Play\n"
          << "at 16 press Canvas/BallPanel/Select\n"
-         << "at 16.5 press Canvas/ModePanel/Mode2\n"
-         // Choosing a mode shows an interstitial; it can be closed 3 s later.
+         << "at 16.5 press Canvas/ModePanel/Mode1\n"
          << "at 20.5 press Canvas/LevelPanel/Grid/Level1\n"
          << "at 21 press Canvas/ThemePanel/Classic\n"
          << "at 21.5 press Canvas/EnvironmentPanel/Arena\n"
@@ -67,22 +62,22 @@ TEST_F(Program, AFirstStartGathersConsentInitialisesAdsAndTheCompletePanelShowsA
   const Result r = AdSession(dir, false);
   ASSERT_EQ(r.exitCode, 0) << r.out;
   EXPECT_EQ(("\n" + r.out).find("\nE "), std::string::npos) << r.out;
-  size_t at =
-      InOrder(r.out, {"I QV >> UMP:Requesting\n", "I QV >> UMP:LoadingAndShowingForm\n",
-                      "I QV >> UMP:ConsetGathered\n", "I QV >> Admob:AttemptingInit\n",
-                      "I QV >> Adapter: rimshot.sdk.MobileAds is initialized.\n"
-                      "I QV >> Admob:Initialized\n"
-                      "I QV >> Admob:iad:LoadRequest_H_Ecpm\n"
-                      "I QV >> Admob:riad:LoadRequest_H_Ecpm\n",
-                      "I QV >> Admob:iad:Loaded \n",
-                      "I QV >> AppOpen:H_ECPM_Loaded\nI QV >> AppOpen:H_ECPM_Show\n",
-                      "I QV >> AppOpen:Closed app open ad\n", "I Level_started_Mode__Lvl_0\n"});
+  size_t at = InOrder(
+      r.out, {"I QV >> UMP:Requesting\n", "I QV >> UMP:LoadingAndShowingForm\n",
+              "I QV >> UMP:ConsetGathered\n", "I QV >> Admob:AttemptingInit\n",
+              "I QV >> Adapter: rimshot.sdk.MobileAds is initialized.\n"
+              "I QV >> Admob:Initialized\n"
+              "I QV >> Admob:iad:LoadRequest_H_Ecpm\n"
+              "I QV >> Admob:riad:LoadRequest_H_Ecpm\n",
+              "I QV >> Admob:iad:Loaded \n",
+              "I QV >> AppOpen:H_ECPM_Loaded\nI QV >> AppOpen:H_ECPM_Show\n",
+              "I QV >> AppOpen:Closed app open ad\n", "I Level_started_Mode_World_Lvl_0\n"});
   at = InOrder(r.out,
                {"I QV >> Admob:iad:ShowCall_H_Ecpm\nI QV >> Admob:iad:WillDisplay\n"
-                "I Lvl_complete_Mode__Level_0\nI QV >> Admob:iad:Displayed_H_Ecpm\n",
+                "I Lvl_complete_Mode_World_Level_0\nI QV >> Admob:iad:Displayed_H_Ecpm\n",
                 "I QV >> Admob:iad:Closed_H_Ecpm\n"},
                at);
-  const size_t next = r.out.find("I _0_LevelComplete_Next_Pressed\n", at);
+  const size_t next = r.out.find("I World_0_LevelComplete_Next_Pressed\n", at);
   ASSERT_NE(next, std::string::npos) << r.out;
   const std::string afterClose = r.out.substr(at, next - at);
   for (const char* shown : {"Displayed", "AppOpen:H_ECPM_Show"})
@@ -103,8 +98,8 @@ TEST_F(Program, OfflineTheAdsStayUninitialisedAndTheGamePlaysOn) {
   const Result r = AdSession(dir, true);
   ASSERT_EQ(r.exitCode, 0) << r.out;
   EXPECT_EQ(("\n" + r.out).find("\nE "), std::string::npos) << r.out;
-  InOrder(r.out, {"I QV >> UMP:ConsetGathered\n", "I Level_started_Mode__Lvl_0\n",
-                  "I Lvl_complete_Mode__Level_0\n", "I _0_LevelComplete_Next_Pressed\n"});
+  InOrder(r.out, {"I QV >> UMP:ConsetGathered\n", "I Level_started_Mode_World_Lvl_0\n",
+                  "I Lvl_complete_Mode_World_Level_0\n", "I World_0_LevelComplete_Next_Pressed\n"});
   for (const char* line : {"AttemptingInit", "LoadRequest", "ShowCall", "Displayed"})
     EXPECT_EQ(r.Count(line), 0u) << line;
 }
