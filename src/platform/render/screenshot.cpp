@@ -1,17 +1,13 @@
 #include "platform/render/screenshot.h"
 
-#include <stb/stb_image_write.h>
-
 #include <algorithm>
-#include <system_error>
 
 #include "platform/core/log.h"
 #include "platform/render/gl.h"
+#include "platform/render/png_file.h"
 
 namespace engine {
 
-// stb_image_write's implementation comes compiled in Debian's libstb, which Dear ImGui
-// already links, so it is not built a second time here.
 bool WritePng(const std::filesystem::path& png, const glm::ivec2& size,
               std::vector<uint8_t> bottomUpRgba) {
   const size_t row = static_cast<size_t>(size.x) * 4;
@@ -24,13 +20,7 @@ bool WritePng(const std::filesystem::path& png, const glm::ivec2& size,
                      bottomUpRgba.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
                      bottomUpRgba.end() - static_cast<std::ptrdiff_t>((y + 1) * row));
   for (size_t i = 3; i < bottomUpRgba.size(); i += 4) bottomUpRgba[i] = 255;
-  std::error_code error;
-  if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), error);
-  if (!stbi_write_png(png.c_str(), size.x, size.y, 4, bottomUpRgba.data(), static_cast<int>(row))) {
-    Log::Error("Screenshot " + png.string() + " could not be written");
-    return false;
-  }
-  return true;
+  return WriteRgbaPng(png, size, bottomUpRgba);
 }
 
 bool SaveWindowPng(const std::filesystem::path& png, const glm::ivec2& size) {

@@ -1,6 +1,5 @@
 #include "platform/scene/scene_catalog.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -89,15 +88,6 @@ SceneList SceneCatalog::MakeSceneList(const ComponentRegistry& registry,
     });
   }
   return list;
-}
-
-std::filesystem::path AssetsDir() {
-  if (const char* dir = std::getenv("RIMSHOT_ASSETS"); dir && *dir) return dir;
-  return std::filesystem::path(RIMSHOT_SOURCE_DIR) / "assets";
-}
-
-std::filesystem::path ScenesDir() {
-  return AssetsDir() / "scenes";
 }
 
 }  // namespace engine

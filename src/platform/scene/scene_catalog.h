@@ -6,6 +6,7 @@
 
 #include "platform/core/result.h"
 #include "platform/core/scene_list.h"
+#include "platform/scene/assets_dir.h"
 #include "platform/scene/scene_document.h"
 
 namespace engine {
@@ -43,10 +44,5 @@ class SceneCatalog {
   std::filesystem::path dir_;
   std::vector<Scene> scenes_;
 };
-
-// The folder of the game's data files: the source tree's assets/ unless RIMSHOT_ASSETS says.
-std::filesystem::path AssetsDir();
-// Where the scene files are: AssetsDir()/scenes.
-std::filesystem::path ScenesDir();
 
 }  // namespace engine
