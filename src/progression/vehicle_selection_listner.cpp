@@ -110,7 +110,11 @@ void VehicleSelectionListner::RedrawRow() {
 void VehicleSelectionListner::Refreshview() {
   RedrawRow();
   Updatestatscoin();
-  if (Constants::WeaponTrialFinished) weapontrailfinished();
+  // A trial of an earlier run (it quit or was killed before the panel saw the trial end) is
+  // over too: the lent ball was stored as unlocked with the rest.
+  const bool earlierTrial =
+      !Constants::TryWeapon && Constants::Getprefs(Constants::TyrweaponNo) > 0;
+  if (Constants::WeaponTrialFinished || earlierTrial) weapontrailfinished();
 }
 
 void VehicleSelectionListner::Updatestatscoin() {

@@ -132,4 +132,36 @@ TEST(SettingsWithdraw, ForgetsTheConsentAsksAgainAndHidesThePanel) {
   EXPECT_EQ(RewardedOffer::Check(world.engine), RewardedOffer::State::NoConsent);
 }
 
+// A lent ball goes back when the ball panel next shows after the trial's level ended, and also
+// when the trial was left by an earlier run; a trial still running keeps it.
+TEST(WeaponTrial, TheBallPanelRevokesAFinishedOrLeftOverTrial) {
+  const struct {
+    const char* name;
+    bool tryWeapon;
+    bool finished;
+    bool lent;
+  } cases[] = {{"still on", true, false, true},
+               {"its level ended", true, true, false},
+               {"left by an earlier run", false, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RewardedWorld world(kOutcomes[0]);
+    ArrayPrefs::SetBoolArray("GunsUnlocked", {true, true, false});
+    Prefs::SetInt("TyrweaponNo", 1);
+    Constants::TryWeapon = c.tryWeapon;
+    Constants::WeaponTrialFinished = c.finished;
+    world.engine.LoadScene("MainMenu");
+    world.Frames(1);
+    Show(world, "Canvas/BallPanel");
+    const auto* panel = world.At("Canvas/BallPanel").GetComponent<VehicleSelectionListner>();
+    EXPECT_EQ(panel->GunsUnlocked[1], c.lent);
+    EXPECT_EQ(Prefs::GetInt("TyrweaponNo"), c.lent ? 1 : 0);
+    EXPECT_EQ(Constants::TryWeapon, c.lent);
+    world.At("Canvas/BallPanel").SetActive(false);
+    EXPECT_EQ(ArrayPrefs::GetBoolArray("GunsUnlocked")[1], c.lent) << "as stored";
+    Constants::TryWeapon = false;
+    Constants::WeaponTrialFinished = false;
+  }
+}
+
 }  // namespace
