@@ -10,6 +10,10 @@ import os
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "scenes", "menu")
 GOLD = [1, 0.82, 0.25, 1]
 SOFT = [0.76, 0.78, 0.95, 1]
+REASON = [1, 0.62, 0.45, 1]
+# Why a watch-video offer is greyed.
+OFFER_TEXTS = {"offlineText": "NO CONNECTION", "noConsentText": "ADS NOT ALLOWED",
+               "noVideoText": "NO VIDEO YET"}
 
 
 def fmt(value, indent=0, width=100):
@@ -137,10 +141,16 @@ for i, (title, sub) in enumerate(MODES):
             {"use": "PanelLock", "with": {"iconPlace": pinned([1, 1], [-40, -28], [100, 100])},
              "components": call("Canvas/ModePanel", "Mode_Selection", "DisplayMsg", i),
              "children": [{
-                 "use": "Image", "name": "WatchVideo",
-                 "with": {"place": {"inset": [30, 18, 30, 134]}, "color": [0.04, 0.03, 0.12, 0.95]},
-                 "components": {"Image": {"rounding": 34}},
-                 "children": [text("Videos", "fill", "", 38, SOFT)],
+                 "use": "Button", "name": "WatchVideo",
+                 "with": {"place": {"inset": [30, 18, 30, 134]}, "label": ""},
+                 "components": dict(
+                     call("Canvas/ModePanel", "Mode_Selection", "On_presswatchvideoModesUnlock"),
+                     Image={"rounding": 34},
+                     RewardedOffer=dict(OFFER_TEXTS, reason="./Reason")),
+                 # The reason sits on the lock, left of its icon, above the offer.
+                 "children": [text("Videos", "fill", "", 38),
+                              text("Reason", pinned([1, 1], [-130, 74], [360, 68]), "", 34, REASON,
+                                   "Right")],
              }]},
         ],
     })
@@ -305,7 +315,7 @@ ball_panel_t = {
         "GunsbuttonLock": [f"./Row/Ball{k}/Lock" for k in range(BALLS)],
         "rowPictures": [f"./Row/Ball{k}/Picture" for k in range(BALLS)],
         "next": "./Next", "prev": "./Prev", "unlockVehicle": "./Buy", "play": "./Select",
-        "Back": "./Back", "lockPanel": "./Preview/Lock", "unlockBtn": "./Price",
+        "Back": "./Back", "lockPanel": "./Preview/Lock", "unlockBtn": "./Price", "tryBtn": "./Try",
         "vehicleName": "./Name", "vehicleCost": "./Price/Value",
         "coinsEarning": "./Coins/Value", "DaimondEarning": "./Diamonds/Value",
         "CharacterSpawnPosition": "./Preview", "previewPicture": "./Preview/Picture"}},
@@ -335,6 +345,10 @@ ball_panel_t = {
         {"use": "Group", "name": "Row", "children": row},
         button("Back", BACK, "BACK",
                call("Canvas/BallPanel", "VehicleSelectionListner", "OnPress_Back"), True),
+        dict(button("Try", centered([0, -520], [560, 130]), "TRY FOR A VIDEO",
+                    dict(call("Canvas/BallPanel", "VehicleSelectionListner", "TRYWeapon"),
+                         RewardedOffer=dict(OFFER_TEXTS, reason="./Reason"))),
+             children=[text("Reason", pinned([0.5, 0], [0, -56], [560, 50]), "", 38, REASON)]),
         button("Buy", FORWARD, "BUY",
                call("Canvas/BallPanel", "VehicleSelectionListner", "OnPress_UnlockVehicle")),
         button("Select", FORWARD, "SELECT",

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "ads/rewarded_offer.h"
 #include "economy/daily_reward_btn_listner.h"
 #include "economy/local_clock.h"
+#include "global/coin_ledger.h"
 #include "global/constants.h"
 #include "global/date_time_prefs.h"
 #include "platform/core/log.h"
@@ -149,6 +151,7 @@ void DailyRewardListner::OnPress_Claim() {
     Constants::SetBoolpref(Constants::Dailyrewardclaimed, true);
     SetShown(claimBtn, false);
     SetShown(closeBtn, true);
+    SetShown(doubleRewardBtn, true);
     HandleRewardedVideoBtn();
     RewardPlayerHandling();
   });
@@ -179,9 +182,7 @@ void DailyRewardListner::RewardPlayer(int _day) {
     if (static_cast<size_t>(_day) < Constants::dailyRewardDynamic.size())
       Constants::SpecificGun(Constants::dailyRewardDynamic[static_cast<size_t>(_day)]);
   } else if (_day >= 0 && static_cast<size_t>(_day) < Constants::dailyReward.size()) {
-    Constants::SetPref(Constants::Totalreward,
-                       Constants::Getprefs(Constants::Totalreward) +
-                           Constants::dailyReward[static_cast<size_t>(_day)]);
+    CoinLedger::Add(Constants::dailyReward[static_cast<size_t>(_day)]);
   } else {
     Log::Error("DailyRewardDay " + std::to_string(_day) + " is no day of the reward table");
   }
@@ -221,10 +222,31 @@ void DailyRewardListner::OnPress_Shop() {
 
 void DailyRewardListner::OnPress_WatchVideo() {
   Click();
+  RewardedOffer::Watch(engine(), [panel = engine::Ref<DailyRewardListner>(this)] {
+    if (panel) panel->NextDayVideoReward();
+  });
+}
+
+void DailyRewardListner::NextDayVideoReward() {
+  isNextDayVideoReward = true;
+  RewardPlayerHandling();
+  isNextDayVideoReward = false;
+  // One early day per video offer: the next showing of the panel asks again.
+  SetShown(nextDayRewardVideoBtn, false);
+}
+
+void DailyRewardListner::On_Presswatchvideo2xreward() {
+  Click();
+  RewardedOffer::Watch(engine(), [panel = engine::Ref<DailyRewardListner>(this)] {
+    if (!panel) return;
+    panel->Reward200();
+    SetShown(panel->doubleRewardBtn, false);
+    panel->UpdateTxts();
+  });
 }
 
 void DailyRewardListner::Reward200() {
-  Constants::SetPref(Constants::Totalreward, Constants::Getprefs(Constants::Totalreward) + 200);
+  CoinLedger::Add(200);
 }
 
 void DailyRewardListner::Reflect(engine::TypeBuilder<DailyRewardListner>& t) {
@@ -235,6 +257,7 @@ void DailyRewardListner::Reflect(engine::TypeBuilder<DailyRewardListner>& t) {
       .Field("claimBtn", &DailyRewardListner::claimBtn)
       .Field("closeBtn", &DailyRewardListner::closeBtn)
       .Field("nextDayRewardVideoBtn", &DailyRewardListner::nextDayRewardVideoBtn)
+      .Field("doubleRewardBtn", &DailyRewardListner::doubleRewardBtn)
       .Field("Congratspanel", &DailyRewardListner::Congratspanel)
       .Operation("OnPress_Claim", &DailyRewardListner::OnPress_Claim)
       .Operation("OnPress_Close", &DailyRewardListner::OnPress_Close)

@@ -24,7 +24,8 @@ class DailyRewardListner : public engine::Behaviour<DailyRewardListner> {
   engine::DateTime nextDailyRewardTime;
   std::string dailyRewardTime;
   bool dailyrewardclaimed = false;
-  // Keeps the next-claim time where it is when a reward is paid; nothing sets it yet.
+  // Keeps the next-claim time where it is when a reward is paid: set while the next-day video
+  // pays the next day early.
   bool isNextDayVideoReward = false;
 
   engine::Ref<engine::Text> coinsTxt;
@@ -33,6 +34,8 @@ class DailyRewardListner : public engine::Behaviour<DailyRewardListner> {
   engine::Ref<engine::GameObject> claimBtn;
   engine::Ref<engine::GameObject> closeBtn;
   engine::Ref<engine::GameObject> nextDayRewardVideoBtn;
+  // The 2x video offered after a claim, once per claim.
+  engine::Ref<engine::GameObject> doubleRewardBtn;
   // The congratulation popup; the menu's message popup when the scene names none.
   engine::Ref<engine::GameObject> Congratspanel;
 
@@ -50,13 +53,15 @@ class DailyRewardListner : public engine::Behaviour<DailyRewardListner> {
   void OnPress_Claim();
   void OnPress_Close();
   void OnPress_Shop();
+  // The next-day video: its reward pays the next day now and keeps the next-claim time.
   void OnPress_WatchVideo();
-  void On_Presswatchvideo2xreward() {}
+  // The 2x video: its reward is Reward200.
+  void On_Presswatchvideo2xreward();
   void RewardPlayerHandling();
   void NoRewardShowHandling();
   void UpdateTxts();
   void RewardPlayer(int _day);
-  // Pays 200 coins; no control reaches it yet.
+  // Pays 200 coins.
   void Reward200();
 
  private:
@@ -65,6 +70,7 @@ class DailyRewardListner : public engine::Behaviour<DailyRewardListner> {
   void UpdateNextDayRewardTime();
   void IncrementDailyRewardDay();
   bool isDynamicRewardDay(int _day) const;
+  void NextDayVideoReward();
   DailyRewardBtnListner* Tile(int day) const;
   engine::DateTime Now() const;
 };

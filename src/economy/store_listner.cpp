@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ads/rewarded_offer.h"
+#include "global/coin_ledger.h"
 #include "global/constants.h"
 #include "platform/core/log.h"
 #include "platform/scene/component_registry.h"
@@ -51,7 +53,13 @@ void StoreListner::OnPress_WatchVideo() {
 }
 
 void StoreListner::WatchVideo(int pack) {
-  Constants::Getprefs(PackKey(pack));
+  Click();
+  // The pack is the one pressed when the reward comes, whatever was pressed in between.
+  RewardedOffer::Watch(engine(), [store = engine::Ref<StoreListner>(this), pack] {
+    if (!store) return;
+    store->packindex = pack;
+    store->Getcoins();
+  });
 }
 
 void StoreListner::Getcoins() {
@@ -67,15 +75,14 @@ void StoreListner::Getcoins() {
     Constants::SetPref(PackKey(packindex), watched);
     ShowProgress(pack);
     if (watched == NumberOfVideos[pack]) {
-      Constants::SetPref(Constants::Totalreward,
-                         Constants::Getprefs(Constants::Totalreward) + AmountofVideos[pack]);
+      CoinLedger::Add(AmountofVideos[pack]);
       UpdateTxts();
     }
   });
 }
 
 void StoreListner::addstorecoins() {
-  Constants::SetPref(Constants::Totalreward, Constants::Getprefs(Constants::Totalreward) + 300);
+  CoinLedger::Add(300);
 }
 
 void StoreListner::Reflect(engine::TypeBuilder<StoreListner>& t) {

@@ -31,11 +31,10 @@ class StoreListner : public engine::Behaviour<StoreListner> {
 
   void UpdateTxts();
   void OnPress_Close();
-  // Both only click until rewarded videos reach the store; WatchVideo reads the pack's count
-  // and changes nothing.
   void OnPress_WatchVideo();
+  // A pack's control: a rewarded video whose reward counts one video of `pack`.
   void WatchVideo(int pack);
-  // One watched video of pack `packindex`; no control reaches it yet.
+  // One watched video of pack `packindex`, in one store transaction.
   void Getcoins();
   void addstorecoins();
 

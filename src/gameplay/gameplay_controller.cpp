@@ -73,6 +73,7 @@ void GameplayController::LevelCompleteHandling() {
   Constants::Logs("LevelCompleteHandling");
   if (levelComplete || levelFail) return;
   levelComplete = true;
+  EndWeaponTrial();
   HUDListner& hud = HUDListner::Instance();
   // A last ball that dropped in after all, while the revive was on offer, wins the level.
   if (hud.RevivePanel && hud.RevivePanel->activeSelf()) {
@@ -102,7 +103,13 @@ void GameplayController::LevelFailHandling() {
     return;
   }
   levelFail = true;
+  EndWeaponTrial();
   if (auto* panel = HUDListner::Instance().FailPanel.get()) panel->SetActive(true);
+}
+
+void GameplayController::EndWeaponTrial() {
+  // The ball panel revokes a ball lent for a video when it next shows.
+  if (Constants::TryWeapon) Constants::WeaponTrialFinished = true;
 }
 
 void GameplayController::LevelFinished() {

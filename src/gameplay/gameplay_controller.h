@@ -53,6 +53,8 @@ class GameplayController : public GenericSingletonClass<GameplayController> {
   void Gamestart();
 
  private:
+  // A level has ended, won or lost: a ball on trial goes back.
+  void EndWeaponTrial();
   engine::Ref<LevelHandler> levelhandler;
   bool levelComplete = false;
   bool levelFail = false;

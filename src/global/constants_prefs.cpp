@@ -5,6 +5,7 @@
 
 #include "global/array_encoding.h"
 #include "global/array_prefs.h"
+#include "global/coin_ledger.h"
 #include "global/constants.h"
 #include "platform/store/prefs.h"
 
@@ -15,6 +16,11 @@ constexpr char kGunsUnlocked[] = "GunsUnlocked";
 }  // namespace
 
 void Constants::SetPref(std::string_view KeyName, int Value) {
+  // The balance has one way in, so no change of it goes unlogged.
+  if (KeyName == Totalreward) {
+    CoinLedger::Set(Value);
+    return;
+  }
   engine::Prefs::SetInt(KeyName, Value);
 }
 

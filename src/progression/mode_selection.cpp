@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/ad_service.h"
+#include "ads/rewarded_offer.h"
 #include "global/array_prefs.h"
 #include "global/constants.h"
 #include "platform/core/log.h"
@@ -200,7 +201,18 @@ int Mode_Selection::Get_LastlockedMode() const {
   return first < 0 ? static_cast<int>(ModesUnlocked.size()) - 1 : first;
 }
 
+void Mode_Selection::On_presswatchvideoModesUnlock() {
+  RewardedOffer::Watch(engine(), [panel = engine::Ref<Mode_Selection>(this)] {
+    if (panel) panel->Modesunlock();
+  });
+}
+
 void Mode_Selection::Modesunlock() {
+  // The count, the opening and the selection it makes go in together.
+  engine::Prefs::Batch([this] { CountVideo(); });
+}
+
+void Mode_Selection::CountVideo() {
   Constants::SetPref(Constants::Totalvideoswatched,
                      Constants::Getprefs(Constants::Totalvideoswatched) + 1);
   const int f = Get_LastlockedMode();

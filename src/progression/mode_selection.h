@@ -42,10 +42,13 @@ class Mode_Selection : public engine::Behaviour<Mode_Selection> {
   bool AreAllModesUnlocked() const;
   int Get_LastUnlockedMode() const;
   int Get_LastlockedMode() const;
-  void On_presswatchvideoModesUnlock() {}
+  // The first locked mode's control: a rewarded video whose reward is Modesunlock.
+  void On_presswatchvideoModesUnlock();
+  // One watched video, in one store transaction.
   void Modesunlock();
 
  private:
+  void CountVideo();
   void RedrawButtons();
   void Unlock(int mode);
   std::string VideosLeft(int mode) const;

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "ads/rewarded_offer.h"
 #include "global/array_prefs.h"
+#include "global/coin_ledger.h"
 #include "global/constants.h"
 #include "platform/core/log.h"
 #include "platform/scene/asset_codecs.h"
@@ -87,6 +89,7 @@ void VehicleSelectionListner::SetButtonState(bool _gunUnlocked) {
   panel::Show(unlockVehicle, !_gunUnlocked);
   panel::Show(lockPanel, !_gunUnlocked);
   panel::Show(unlockBtn, !_gunUnlocked);
+  panel::Show(tryBtn, !_gunUnlocked);
   if (vehicleCost) vehicleCost->gameObject().SetActive(!_gunUnlocked);
   panel::Show(panel::At(BarHover, _gunUnlocked ? curGunIndex : Get_LastUnlockedGuns()), true);
 }
@@ -107,7 +110,11 @@ void VehicleSelectionListner::RedrawRow() {
 void VehicleSelectionListner::Refreshview() {
   RedrawRow();
   Updatestatscoin();
-  if (Constants::WeaponTrialFinished) weapontrailfinished();
+  // A trial of an earlier run (it quit or was killed before the panel saw the trial end) is
+  // over too: the lent ball was stored as unlocked with the rest.
+  const bool earlierTrial =
+      !Constants::TryWeapon && Constants::Getprefs(Constants::TyrweaponNo) > 0;
+  if (Constants::WeaponTrialFinished || earlierTrial) weapontrailfinished();
 }
 
 void VehicleSelectionListner::Updatestatscoin() {
@@ -150,7 +157,7 @@ void VehicleSelectionListner::OnPress_UnlockVehicle() {
     std::vector<bool> bought = GunsUnlocked;
     bought[static_cast<size_t>(curGunIndex)] = true;
     const bool stored = engine::Prefs::Batch([&] {
-      Constants::SetPref(Constants::Totalreward, coins - cost);
+      CoinLedger::Set(coins - cost);
       ArrayPrefs::SetBoolArray(kGunsUnlocked, bought);
     });
     if (stored) {
@@ -189,6 +196,9 @@ void VehicleSelectionListner::OnPress_3DView(int) {
 
 void VehicleSelectionListner::TRYWeapon() {
   panel::Click();
+  RewardedOffer::Watch(engine(), [ballPanel = engine::Ref<VehicleSelectionListner>(this)] {
+    if (ballPanel) ballPanel->RewardunlockTryWeapon();
+  });
 }
 
 bool VehicleSelectionListner::AreAllCarsUnlocked() const {
@@ -254,5 +264,6 @@ void VehicleSelectionListner::Reflect(engine::TypeBuilder<VehicleSelectionListne
       .Operation("OnPress_Back", &V::OnPress_Back)
       .Operation("OnPress_Store", &V::OnPress_Store)
       .Operation("OnPress_3DView", &V::OnPress_3DView)
+      .Field("tryBtn", &V::tryBtn)
       .Operation("TRYWeapon", &V::TRYWeapon);
 }

@@ -30,6 +30,8 @@ class VehicleSelectionListner : public engine::Behaviour<VehicleSelectionListner
   std::vector<std::shared_ptr<const engine::Texture>> OutFit;
   engine::Ref<engine::GameObject> next, prev, unlockVehicle, play, Back;
   engine::Ref<engine::GameObject> lockPanel, unlockBtn;
+  // The try-for-a-video control, offered with the price while the current ball is locked.
+  engine::Ref<engine::GameObject> tryBtn;
   engine::Ref<engine::Text> vehicleName, vehicleCost, coinsEarning, DaimondEarning;
   engine::Ref<engine::GameObject> CharacterSpawnPosition;
   std::shared_ptr<engine::Material> CharacterMaterial;
@@ -58,6 +60,7 @@ class VehicleSelectionListner : public engine::Behaviour<VehicleSelectionListner
   void OnPress_Back();
   void OnPress_Store();
   void OnPress_3DView(int _Val);
+  // A rewarded video whose reward lends the current ball until the next level has ended.
   void TRYWeapon();
   bool AreAllCarsUnlocked() const;
   int Get_LastUnlockedGuns() const;

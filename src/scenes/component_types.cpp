@@ -3,6 +3,7 @@
 #include "ads/admob_ads_manager.h"
 #include "ads/analytics/analytics_bootstrap.h"
 #include "ads/gdpr_script.h"
+#include "ads/rewarded_offer.h"
 #include "ads/show_medium_banner.h"
 #include "ads/show_small_banner.h"
 #include "ads/ump_consent_manager.h"
@@ -151,6 +152,7 @@ engine::ComponentRegistry MakeComponentRegistry() {
   r.Add<AdmobAdsManager>("AdmobAdsManager");
   r.Add<UmpConsentManager>("UmpConsentManager");
   r.AddPlain<GDPRScript>("GDPRScript");
+  r.Add<RewardedOffer>("RewardedOffer");
   return r;
 }
 

@@ -1,5 +1,7 @@
 #include "settings/settings_listner.h"
 
+#include "ads/ad_service.h"
+#include "ads/admob_ads_manager.h"
 #include "global/constants.h"
 #include "platform/device/device.h"
 #include "platform/render/graphics_quality.h"
@@ -99,6 +101,11 @@ void SettingsListner::OnPress_PrivacyPolicy() {
 
 void SettingsListner::OnPress_Withdraw() {
   Click();
+  // The consent answer is forgotten and asked again, so no ad is requested on an answer taken
+  // back; the ad steps' catch-all applies here too.
+  AdService::Guarded([this] {
+    if (auto* ads = engine().FindFirstActive<AdmobAdsManager>()) ads->WithdrawConsent();
+  });
   gameObject().SetActive(false);
 }
 

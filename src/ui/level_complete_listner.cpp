@@ -3,7 +3,9 @@
 #include <string>
 
 #include "ads/ad_service.h"
+#include "ads/rewarded_offer.h"
 #include "gameplay/gameplay_controller.h"
+#include "global/coin_ledger.h"
 #include "global/constants.h"
 #include "global/haptic_pulse.h"
 #include "global/pref_keys.h"
@@ -81,8 +83,7 @@ void LevelCompleteListner::HandleRewards() {
 }
 
 void LevelCompleteListner::RewardPlayer() {
-  Constants::SetPref(PrefKeys::kTotalLevelreward,
-                     Constants::Getprefs(PrefKeys::kTotalLevelreward) + coinsReward);
+  CoinLedger::Add(coinsReward);
 }
 
 void LevelCompleteListner::Step(int& shown, const engine::Ref<engine::Text>& label) {
@@ -142,6 +143,17 @@ void LevelCompleteListner::OnPress_Restart() {
 void LevelCompleteListner::OnPress_2xVideoReward() {
   LevelScreens::Click();
   Constants::FBAnalytic_EventDesign(LevelScreens::EventPrefix() + "_video_2x_Pressed");
+  RewardedOffer::Watch(engine(), [panel = engine::Ref<LevelCompleteListner>(this)] {
+    if (panel) panel->PayDouble();
+  });
+}
+
+void LevelCompleteListner::PayDouble() {
+  // A second reward reported for the same win, or a second video, pays nothing more.
+  if (doubled_) return;
+  doubled_ = true;
+  CoinLedger::Add(coinsReward);
+  Show(doubleVideoBtn, false);
 }
 
 void LevelCompleteListner::OnPress_RateUs() {
@@ -158,6 +170,7 @@ void LevelCompleteListner::Reflect(engine::TypeBuilder<LevelCompleteListner>& t)
       .Field("StuntrewardTxt", &LevelCompleteListner::StuntrewardTxt)
       .Field("LevelrewardTxt", &LevelCompleteListner::LevelrewardTxt)
       .Field("totalTxt", &LevelCompleteListner::totalTxt)
+      .Field("doubleVideoBtn", &LevelCompleteListner::doubleVideoBtn)
       .Field("coinIncVal", &LevelCompleteListner::coinIncVal, {1, 1000})
       .Operation("OnPress_Home", &LevelCompleteListner::OnPress_Home)
       .Operation("OnPress_Next", &LevelCompleteListner::OnPress_Next)

@@ -22,6 +22,8 @@ class LevelCompleteListner : public engine::Behaviour<LevelCompleteListner> {
   engine::Ref<engine::Text> StuntrewardTxt;
   engine::Ref<engine::Text> LevelrewardTxt;
   engine::Ref<engine::Text> totalTxt;
+  // The 2x video offer, hidden once it has paid.
+  engine::Ref<engine::GameObject> doubleVideoBtn;
   int curstuntBonus = 0;
   int curlevelBonus = 0;
   int curtotalCoins = 0;
@@ -43,10 +45,14 @@ class LevelCompleteListner : public engine::Behaviour<LevelCompleteListner> {
   void OnPress_Home();
   void OnPress_Next();
   void OnPress_Restart();
+  // A rewarded video whose reward pays the win's coinsReward a second time, once.
   void OnPress_2xVideoReward();
   void OnPress_RateUs();
 
  private:
   // One count-up step: the figure, a short pulse and the coin sound.
   void Step(int& shown, const engine::Ref<engine::Text>& label);
+  void PayDouble();
+
+  bool doubled_ = false;
 };

@@ -5,6 +5,7 @@
 #include "ads/ad_service.h"
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/time_manager.h"
+#include "global/coin_ledger.h"
 #include "global/constants.h"
 #include "global/pref_keys.h"
 #include "platform/scene/component_registry.h"
@@ -53,8 +54,7 @@ engine::Routine LevelFailListner::CR_CoinsAnimation() {
       sounds->PlaySound(sounds->CoinscollectSound);
     co_await engine::WaitSeconds{0.012345};
   }
-  Constants::SetPref(PrefKeys::kTotalLevelreward,
-                     Constants::Getprefs(PrefKeys::kTotalLevelreward) + earnedBonus);
+  CoinLedger::Add(earnedBonus);
 }
 
 void LevelFailListner::OnPress_Home() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "global/coin_ledger.h"
 #include "global/constants.h"
 #include "platform/scene/component_registry.h"
 #include "ui/open_web_address.h"
@@ -34,7 +35,7 @@ void MainMenuListner::UpdateTxts() {
 }
 
 void MainMenuListner::Getcoins() {
-  Constants::SetPref(Constants::Totalreward, Constants::Getprefs(Constants::Totalreward) + 100);
+  CoinLedger::Add(100);
   UpdateTxts();
 }
 

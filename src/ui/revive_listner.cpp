@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "ads/rewarded_offer.h"
 #include "gameplay/gameplay_controller.h"
+#include "global/coin_ledger.h"
 #include "global/constants.h"
 #include "global/pref_keys.h"
 #include "platform/scene/component_registry.h"
@@ -10,6 +12,9 @@
 
 namespace {
 constexpr float kSlowMotion = 0.03f;
+// How long the ring waits for a video asked for to open, and for its reward once it closed.
+constexpr int kOpenFrames = 60;
+constexpr int kRewardFrames = 30;
 }  // namespace
 
 void ReviveListner::OnEnable() {
@@ -26,6 +31,10 @@ void ReviveListner::OnEnable() {
 }
 
 void ReviveListner::OnFrame() {
+  if (watching_) {
+    if (videoUp_ || --waitFrames_ > 0) return;
+    watching_ = false;
+  }
   time -= ringEndSpeed;
   if (timeRing) timeRing->SetFillAmount(time / 100);
   if (time <= 0) OnPress_Close();
@@ -61,7 +70,34 @@ void ReviveListner::OnPress_PayCoins() {
     return;
   }
   OnPress_UseCoins();
-  Constants::SetPref(PrefKeys::kTotalLevelreward, balance - Constants::reviveCoinsCost);
+  CoinLedger::Set(balance - Constants::reviveCoinsCost);
+  GameplayController::Instance().ReviveWithShots(kExtraShots);
+}
+
+void ReviveListner::OnAppPause(bool paused) {
+  if (!watching_) return;
+  videoUp_ = paused;
+  if (!paused) waitFrames_ = kRewardFrames;
+}
+
+void ReviveListner::OnPress_WatchVideo() {
+  LevelScreens::Click();
+  if (!RewardedOffer::Watch(engine(), [panel = engine::Ref<ReviveListner>(this)] {
+        if (panel) panel->VideoRevive();
+      }))
+    return;
+  watching_ = true;
+  videoUp_ = false;
+  waitFrames_ = kOpenFrames;
+}
+
+void ReviveListner::VideoRevive() {
+  watching_ = false;
+  // An offer already closed (its ring ran out, or the player said no) revives nothing.
+  if (!gameObject().activeSelf()) return;
+  engine().SetTimeScale(1);
+  Constants::FBAnalytic_EventDesign("_Revived");
+  gameObject().SetActive(false);
   GameplayController::Instance().ReviveWithShots(kExtraShots);
 }
 
@@ -75,5 +111,6 @@ void ReviveListner::Reflect(engine::TypeBuilder<ReviveListner>& t) {
       .Operation("OnPress_Revive", &ReviveListner::OnPress_Revive)
       .Operation("OnPress_UseCoins", &ReviveListner::OnPress_UseCoins)
       .Operation("OnPress_Close", &ReviveListner::OnPress_Close)
-      .Operation("OnPress_PayCoins", &ReviveListner::OnPress_PayCoins);
+      .Operation("OnPress_PayCoins", &ReviveListner::OnPress_PayCoins)
+      .Operation("OnPress_WatchVideo", &ReviveListner::OnPress_WatchVideo);
 }

@@ -32,6 +32,7 @@ class ReviveListner : public engine::Behaviour<ReviveListner> {
 
   void OnEnable() override;
   void OnFrame() override;
+  void OnAppPause(bool paused) override;
 
   void OnPress_Revive();
   void OnPress_UseCoins();
@@ -39,4 +40,15 @@ class ReviveListner : public engine::Behaviour<ReviveListner> {
   // The coin button: with enough coins, takes the price from the balance and revives; without,
   // says so and leaves the offer open, so the player can still close it or let it run out.
   void OnPress_PayCoins();
+  // The video button: a rewarded video whose reward revives with the same three shots. The ring
+  // waits while the video is up, and goes on a little after it closed without a reward.
+  void OnPress_WatchVideo();
+
+ private:
+  void VideoRevive();
+
+  bool watching_ = false;
+  bool videoUp_ = false;
+  // Frames the ring still waits for the video to open, or for its reward after it closed.
+  int waitFrames_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "run_program.h"
 
@@ -51,6 +52,20 @@ size_t InOrder(const std::string& out, const std::vector<std::string>& lines, si
   return at;
 }
 
+// `out` without the coin ledger's lines, which come wherever coins change.
+std::string WithoutLedger(const std::string& out) {
+  constexpr std::string_view kLedger = "I TotalLevelreward ";
+  std::string kept;
+  size_t at = 0;
+  while (at < out.size()) {
+    size_t end = out.find('\n', at);
+    end = end == std::string::npos ? out.size() : end + 1;
+    if (out.compare(at, kLedger.size(), kLedger) != 0) kept.append(out, at, end - at);
+    at = end;
+  }
+  return kept;
+}
+
 }  // namespace
 
 // Consent, then the adapter walk and the start-up requests in their order, and the run's first
@@ -59,7 +74,8 @@ size_t InOrder(const std::string& out, const std::vector<std::string>& lines, si
 // that no ad of ours caused shows an app-open ad.
 TEST_F(Program, AFirstStartGathersConsentInitialisesAdsAndTheCompletePanelShowsAnInterstitial) {
   std::filesystem::create_directories(dir);
-  const Result r = AdSession(dir, false);
+  Result r = AdSession(dir, false);
+  r.out = WithoutLedger(r.out);
   ASSERT_EQ(r.exitCode, 0) << r.out;
   EXPECT_EQ(("\n" + r.out).find("\nE "), std::string::npos) << r.out;
   size_t at = InOrder(

@@ -72,10 +72,12 @@ TEST_F(Store, APackPaysOnceOnTheVideoThatReachesItsTarget) {
   EXPECT_EQ(Pack(0, "Progress"), "WATCH 0/1 VIDEO");
 }
 
-TEST_F(Store, CloseHidesTheStoreAndTheVideoButtonsOnlyClick) {
+// Without an ad service a pack's video control is greyed, and its operation only clicks.
+TEST_F(Store, CloseHidesTheStoreAndWithoutAdsTheVideoButtonsOnlyClick) {
   Open();
   const size_t played = world.audio.events().size();
-  ASSERT_TRUE(Click(world.engine, kWindow + "/Pack1/Watch"));
+  EXPECT_FALSE(Click(world.engine, kWindow + "/Pack1/Watch"));
+  Listner().WatchVideo(0);
   EXPECT_EQ(world.audio.events().size(), played + 1);
   EXPECT_EQ(Prefs::GetInt(Constants::Totalreward), 0);
   EXPECT_FALSE(Prefs::HasKey("watchvideopack0"));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/rewarded_offer.h"
 #include "menu_fixture.h"
 #include "platform/store/prefs.h"
 
@@ -55,6 +56,12 @@ TEST(SelectionWiring, EveryControlLeadsSomewhereWithAWayBack) {
         GameWorld world;
         SelectionMenu menu{world};
         Start(coins, panel, menu);
+        // Without ads a watch-video offer is greyed with its reason, and cannot be pressed.
+        if (!menu.Get<engine::Button>(control).IsInteractable()) {
+          EXPECT_NE(menu.Object(control).GetComponent<RewardedOffer>(), nullptr)
+              << "greyed, but no offer";
+          continue;
+        }
         const unsigned long long loads = world.engine.scenesLoaded();
         menu.Press(control);
         world.Run(1.2);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "must_open.h"
 #include "platform/core/log.h"
@@ -105,6 +106,48 @@ TEST_F(StoreBatch, ARefusedWriteLeavesMemoryAsTheFileIs) {
   // The store goes on working for everything the file accepts.
   EXPECT_TRUE(store_->SetInt("coins", 5));
   EXPECT_EQ(MustOpen(file_)->GetInt("coins"), 5);
+}
+
+// What is told after a commit is told only of writes the file holds: at once outside a batch,
+// at the end of the outermost batch inside one (the file holding them by then), never for a
+// batch that was abandoned or refused.
+TEST_F(StoreBatch, AfterCommitRunsOnlyOnceTheWritesAreInTheFile) {
+  RefuseKeyBoom();
+  const struct {
+    const char* name;
+    bool boom;   // the batch writes a key the file refuses
+    bool raise;  // the batch throws
+    bool told;
+  } cases[] = {{"committed", false, false, true},
+               {"refused", true, false, false},
+               {"abandoned", false, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> coinsOnDiskWhenTold;
+    auto batch = [&] {
+      store_->Batch([&] {
+        store_->SetInt("coins", 70);
+        store_->Batch([&] {
+          store_->AfterCommit(
+              [&] { coinsOnDiskWhenTold.push_back(MustOpen(file_)->GetInt("coins")); });
+        });
+        EXPECT_TRUE(coinsOnDiskWhenTold.empty()) << "not before the batch ends";
+        if (c.boom) store_->SetInt("boom", 1);
+        if (c.raise) throw std::runtime_error("cancelled");
+      });
+    };
+    Log::Capture log;
+    if (c.raise) {
+      EXPECT_THROW(batch(), std::runtime_error);
+    } else {
+      batch();
+    }
+    EXPECT_EQ(coinsOnDiskWhenTold, c.told ? std::vector<int>{70} : std::vector<int>{});
+    ASSERT_TRUE(store_->SetInt("coins", 100));
+  }
+  int told = 0;
+  store_->AfterCommit([&] { ++told; });
+  EXPECT_EQ(told, 1) << "outside a batch, at once";
 }
 
 // Another program holding the file's write lock for longer than the store waits.

@@ -160,7 +160,10 @@ bool PreferenceStore::Batch(const std::function<void()>& writes) {
   }
   PendingBatch done = std::move(*batch_);
   batch_.reset();
-  if (done.writes.empty() || !file_) return true;
+  if (done.writes.empty() || !file_) {
+    for (const auto& action : done.afterCommit) action();
+    return true;
+  }
   try {
     file_->Begin();
     for (const Write& write : done.writes) SendToFile(write);
@@ -173,7 +176,16 @@ bool PreferenceStore::Batch(const std::function<void()>& writes) {
     return false;
   }
   for (const Write& write : done.writes) ForgetBadRow(write);
+  for (const auto& action : done.afterCommit) action();
   return true;
+}
+
+void PreferenceStore::AfterCommit(std::function<void()> action) {
+  if (batch_) {
+    batch_->afterCommit.push_back(std::move(action));
+  } else {
+    action();
+  }
 }
 
 std::vector<PreferenceStore::Entry> PreferenceStore::Entries() const {

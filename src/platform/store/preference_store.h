@@ -64,6 +64,10 @@ class PreferenceStore {
   // the commit failed, with the same outcome plus an error line. A batch inside a batch joins
   // the outer one.
   bool Batch(const std::function<void()>& writes);
+  // Runs `action` once what has been written so far is in the file: at once outside a batch,
+  // after the outermost batch commits inside one, and never when that batch is abandoned or
+  // fails. For what must only be told of writes that last (a log line a kill must not outrun).
+  void AfterCommit(std::function<void()> action);
 
   // Everything stored, sorted by key, for support tools.
   std::vector<Entry> Entries() const;
@@ -93,6 +97,7 @@ class PreferenceStore {
   struct PendingBatch {
     std::vector<Write> writes;
     std::vector<std::pair<std::string, std::optional<PrefValue>>> undo;  // oldest first
+    std::vector<std::function<void()>> afterCommit;
   };
 
   PreferenceStore(std::filesystem::path path, std::unique_ptr<PrefsFile> file);

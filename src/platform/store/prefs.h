@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/store/preference_store.h"
 
@@ -36,6 +37,7 @@ class Prefs {
   static bool DeleteKey(std::string_view key) { return Store().DeleteKey(key); }
   static bool DeleteAll() { return Store().DeleteAll(); }
   static bool Batch(const std::function<void()>& writes) { return Store().Batch(writes); }
+  static void AfterCommit(std::function<void()> action) { Store().AfterCommit(std::move(action)); }
 
   // Binds a store for a scope and puts back whatever was bound before.
   class Binding {

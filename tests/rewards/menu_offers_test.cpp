@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "economy/daily_reward_listner.h"
+#include "global/array_prefs.h"
+#include "global/constants.h"
+#include "global/date_time_prefs.h"
+#include "platform/store/prefs.h"
+#include "progression/vehicle_selection_listner.h"
+#include "rewarded_world.h"
+
+using engine::Prefs;
+
+namespace {
+
+// A watch-video control of the menu: how its screen is opened, where the offer is, and how
+// many rewards its reward step has paid so far.
+struct MenuOffer {
+  const char* name;
+  std::function<void(RewardedWorld&)> open;
+  const char* offer;
+  std::function<int(RewardedWorld&)> paid;
+};
+
+void Show(RewardedWorld& world, const std::string& path) {
+  world.At(path).SetActive(true);
+  world.Frames(1);
+}
+
+// Claims day 0 (1000 coins), which brings the next-day and 2x videos.
+void Claimed(RewardedWorld& world) {
+  Show(world, "Canvas/DailyRewardPanel");
+  ASSERT_TRUE(
+      world.At("Canvas/DailyRewardPanel/Window/Claim").GetComponent<engine::Button>()->Click());
+  world.Frames(1);
+}
+
+const MenuOffer kMenuOffers[] = {
+    // Mode 1 opens after its one video; a second reward would count toward mode 2.
+    {"mode panel", [](RewardedWorld& w) { Show(w, "Canvas/ModePanel"); },
+     "Canvas/ModePanel/Mode2/Lock/WatchVideo",
+     [](RewardedWorld&) {
+       const std::vector<bool> modes = ArrayPrefs::GetBoolArray("ModesUnlocked");
+       return (modes.size() > 1 && modes[1] ? 1 : 0) + Prefs::GetInt("Totalvideoswatched");
+     }},
+    // The second pack counts one video of its three; it pays 1000 only on the third.
+    {"store pack 2", [](RewardedWorld& w) { Show(w, "Canvas/StorePanel"); },
+     "Canvas/StorePanel/Window/Pack2/Watch",
+     [](RewardedWorld& w) {
+       const int videos = Prefs::GetInt("watchvideopack1");
+       EXPECT_EQ(Prefs::GetInt("watchvideopack0") + Prefs::GetInt("watchvideopack2"), 0)
+           << "only the pack pressed";
+       EXPECT_EQ(w.TextOf("Canvas/StorePanel/Window/Pack2/Progress"),
+                 "WATCH " + std::to_string(videos) + "/3 VIDEO");
+       return videos;
+     }},
+    // The one-video pack pays its 300 coins.
+    {"store pack 1", [](RewardedWorld& w) { Show(w, "Canvas/StorePanel"); },
+     "Canvas/StorePanel/Window/Pack1/Watch", [](RewardedWorld& w) { return w.Coins() / 300; }},
+    // Ball 1, locked, is lent: the trial switch, the ball saved as on trial, the panel open.
+    {"ball panel's try",
+     [](RewardedWorld& w) {
+       Show(w, "Canvas/BallPanel");
+       w.At("Canvas/BallPanel").GetComponent<VehicleSelectionListner>()->ShowGun(1);
+       w.Frames(1);
+     },
+     "Canvas/BallPanel/Try",
+     [](RewardedWorld& w) {
+       const auto* panel = w.At("Canvas/BallPanel").GetComponent<VehicleSelectionListner>();
+       const bool lent = Constants::TryWeapon && Prefs::GetInt("TyrweaponNo") == 1 &&
+                         panel->GunsUnlocked[1] && w.Shown("Canvas/BallPanel/Select");
+       return lent ? 1 : 0;
+     }},
+    // Day 1 (120 coins) is paid now, the day moves on, the next claim stays where it was.
+    {"daily reward's next day", Claimed, "Canvas/DailyRewardPanel/Window/NextDayVideo",
+     [](RewardedWorld& w) {
+       const int early = Prefs::GetInt("DailyRewardDay") - 1;
+       EXPECT_EQ(w.Coins(), 1000 + 120 * early);
+       const auto* panel = w.At("Canvas/DailyRewardPanel").GetComponent<DailyRewardListner>();
+       EXPECT_EQ(panel->nextDailyRewardTime.ToString(),
+                 Constants::Getprefstring(Constants::NextDailyRewardTime))
+           << "the claim's next time is kept";
+       return early;
+     }},
+    {"daily reward's 2x", Claimed, "Canvas/DailyRewardPanel/Window/Double",
+     [](RewardedWorld& w) { return (w.Coins() - 1000) / 200; }},
+};
+
+class MenuOffers : public ::testing::TestWithParam<Outcome> {};
+
+TEST_P(MenuOffers, EachControlPaysOncePerRewardAndIsGreyedWhileItCannotBeHonoured) {
+  const Outcome& outcome = GetParam();
+  for (const MenuOffer& control : kMenuOffers) {
+    SCOPED_TRACE(control.name);
+    engine::Log::Capture log;
+    RewardedWorld world(outcome);
+    world.engine.LoadScene("MainMenu");
+    world.Frames(1);
+    control.open(world);
+    world.Run(1);
+    const int coins = world.Coins();
+    log.Clear();
+    PressOffer(world, outcome, control.offer, [&] { return control.paid(world); });
+    const std::vector<std::string> expected =
+        world.Coins() == coins
+            ? std::vector<std::string>{}
+            : std::vector<std::string>{"TotalLevelreward " + std::to_string(coins) + " -> " +
+                                       std::to_string(world.Coins())};
+    EXPECT_EQ(LedgerLines(log), expected) << "one line for each change of the balance";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MenuOffers, ::testing::ValuesIn(kOutcomes), OutcomeName);
+
+// Withdrawing consent in the settings forgets the answer and asks again, as well as hiding the
+// panel: from then on no video is offered until the player answers.
+TEST(SettingsWithdraw, ForgetsTheConsentAsksAgainAndHidesThePanel) {
+  RewardedWorld world(kOutcomes[0]);
+  world.engine.LoadScene("MainMenu");
+  world.Frames(1);
+  Show(world, "Canvas/SettingsPanel");
+  ASSERT_TRUE(world.consent.CanRequestAds());
+  ASSERT_TRUE(
+      world.At("Canvas/SettingsPanel/Window/Withdraw").GetComponent<engine::Button>()->Click());
+  EXPECT_FALSE(world.Shown("Canvas/SettingsPanel"));
+  EXPECT_FALSE(world.consent.CanRequestAds());
+  world.Run(1);
+  EXPECT_TRUE(world.consent.formShowing()) << "the form is asked for again";
+  EXPECT_EQ(RewardedOffer::Check(world.engine), RewardedOffer::State::NoConsent);
+}
+
+// A lent ball goes back when the ball panel next shows after the trial's level ended, and also
+// when the trial was left by an earlier run; a trial still running keeps it.
+TEST(WeaponTrial, TheBallPanelRevokesAFinishedOrLeftOverTrial) {
+  const struct {
+    const char* name;
+    bool tryWeapon;
+    bool finished;
+    bool lent;
+  } cases[] = {{"still on", true, false, true},
+               {"its level ended", true, true, false},
+               {"left by an earlier run", false, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RewardedWorld world(kOutcomes[0]);
+    ArrayPrefs::SetBoolArray("GunsUnlocked", {true, true, false});
+    Prefs::SetInt("TyrweaponNo", 1);
+    Constants::TryWeapon = c.tryWeapon;
+    Constants::WeaponTrialFinished = c.finished;
+    world.engine.LoadScene("MainMenu");
+    world.Frames(1);
+    Show(world, "Canvas/BallPanel");
+    const auto* panel = world.At("Canvas/BallPanel").GetComponent<VehicleSelectionListner>();
+    EXPECT_EQ(panel->GunsUnlocked[1], c.lent);
+    EXPECT_EQ(Prefs::GetInt("TyrweaponNo"), c.lent ? 1 : 0);
+    EXPECT_EQ(Constants::TryWeapon, c.lent);
+    world.At("Canvas/BallPanel").SetActive(false);
+    EXPECT_EQ(ArrayPrefs::GetBoolArray("GunsUnlocked")[1], c.lent) << "as stored";
+    Constants::TryWeapon = false;
+    Constants::WeaponTrialFinished = false;
+  }
+}
+
+}  // namespace
