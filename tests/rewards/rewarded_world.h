@@ -56,14 +56,14 @@ inline const Outcome kOutcomes[] = {
 };
 
 // A game whose ad manager started over the ad network `outcome.ads`, the consent form answered
-// or left open, the device online or not from then on. No interstitial fills, so none comes
-// between a screen and its offer.
+// or left open, the device online or not from then on. No interstitial or app-open ad fills, so
+// none comes between a screen and its offer.
 struct RewardedWorld : GameWorld {
   explicit RewardedWorld(const Outcome& outcome) {
     device.OverrideMemoryMb(2048);
     PreferenceManager::Set_PrivacyPolicyAgreeStatus(1);
     engine::Prefs::SetInt("UserConsent", 1);
-    EXPECT_TRUE(ConfigureAds(std::string(outcome.ads) + ",interstitial=nofill"));
+    EXPECT_TRUE(ConfigureAds(std::string(outcome.ads) + ",interstitial=nofill,appopen=nofill"));
     Spawn(R"({"objects": [{"name": "Ads", "components": {"AdmobAdsManager": {}}}]})");
     manager = engine.FindFirstActive<AdmobAdsManager>();
     Run(0.6);
