@@ -78,15 +78,18 @@ TEST(AdmobAdsManager, AFirstRunHoldsTheGameUntilConsentIsAnsweredThenInitialises
     world.Run(1);
     EXPECT_TRUE(world.manager->isAdmobInitialized);
     EXPECT_FALSE(world.manager->isAdmobInitCallPending);
-    EXPECT_EQ(AdLines(log),
-              (std::vector<std::string>{
-                  "QV >> System Memory is greater than 1024, Showing Ads", "QV >> UMP:Requesting",
-                  "QV >> UMP:LoadingAndShowingForm", "QV >> UMP:ConsetGathered",
-                  "QV >> Admob:AttemptingInit",
-                  "QV >> Adapter: rimshot.sdk.MobileAds is initialized.", "QV >> Admob:Initialized",
-                  "QV >> Admob:iad:LoadRequest_H_Ecpm", "QV >> Admob:riad:LoadRequest_H_Ecpm",
-                  "QV >> Adapter: rimshot.sdk.mediation.PartnerNetworkAdapter is initialized.",
-                  "QV >> Admob:iad:Loaded "}));
+    EXPECT_EQ(
+        AdLines(log),
+        (std::vector<std::string>{
+            "QV >> System Memory is greater than 1024, Showing Ads", "QV >> UMP:Requesting",
+            "QV >> UMP:LoadingAndShowingForm", "QV >> UMP:ConsetGathered",
+            "QV >> Admob:AttemptingInit", "QV >> Adapter: rimshot.sdk.MobileAds is initialized.",
+            "QV >> Admob:Initialized", "QV >> Admob:smallBanner:LoadRequest_H_Ecpm",
+            "QV >> Admob:mediumBanner:LoadRequest_H_Ecpm", "QV >> Admob:iad:LoadRequest_H_Ecpm",
+            "QV >> Admob:riad:LoadRequest_H_Ecpm",
+            "QV >> Adapter: rimshot.sdk.mediation.PartnerNetworkAdapter is initialized.",
+            "QV >> Admob:iad:Loaded ", "QV >> Admob:smallBanner:Loaded_H_Ecpm",
+            "QV >> Admob:mediumBanner:Loaded_H_Ecpm"}));
     EXPECT_EQ(MediationHandler::riAdStatus, AdLoadingStatus::Loading) << "never asked of the SDK";
   }
 }
