@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "ads/preference_manager.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
+#include "platform/input/pointer.h"
 #include "platform/sdk/banner_view.h"
 #include "support/game_world.h"
 
@@ -447,6 +449,38 @@ TEST(BannerWaterfall, ATapOnABannerReachesTheHandlersOfItsTierOnly) {
     world.Frames(2);
     EXPECT_EQ(AdLines(log), Lines{}) << "the high view's events, the tier no longer current";
   }
+}
+
+// What the game sees of the pointer, after the SDK's screen has taken what is its own.
+struct PointerProbe : engine::System {
+  explicit PointerProbe(engine::Pointer& pointer) : pointer(pointer) {}
+  void BeginFrame() override { downs += pointer.wentDown(); }
+  engine::Pointer& pointer;
+  int downs = 0;
+};
+
+// The start-up's small banner at the bottom of a 540x960 screen spans x 36 to 504 and y 0 to
+// 60: a tap on it clicks it and the game sees nothing; a tap beside or above it is the game's.
+TEST(BannerWaterfall, ATapOnABannerIsTheBannersAndATapBesideItIsTheGames) {
+  const struct {
+    glm::vec2 at;
+    bool banners;
+  } cases[] = {{{270, 30}, true}, {{40, 5}, true},    {{500, 55}, true},
+               {{20, 30}, false}, {{520, 30}, false}, {{270, 70}, false}};
+  BannerWorld world("");
+  PointerProbe probe(world.pointer);
+  world.engine.AddSystem(probe);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::vector<float>{c.at.x, c.at.y}));
+    engine::Log::Capture log;
+    probe.downs = 0;
+    world.gestures.Tap(c.at);
+    world.Frames(4);
+    EXPECT_EQ(log.Count("QV >> Admob:smallBanner:Displayed_H_Ecpm"), c.banners ? 1u : 0u);
+    EXPECT_EQ(log.Count("QV >> Admob:smallBanner:Closed_H_Ecpm"), c.banners ? 1u : 0u);
+    EXPECT_EQ(probe.downs, c.banners ? 0 : 1);
+  }
+  world.engine.RemoveSystem(probe);
 }
 
 }  // namespace
