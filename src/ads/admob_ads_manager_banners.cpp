@@ -70,8 +70,9 @@ struct AdmobAdsManager::BannerKind {
   Fallback* fallbacks[2];  // medium, low
   Operation load;
   bool lowFailureReturnsToHigh;
-  // Offline, the adaptive kind also lets go of its high view and its fallback entries.
-  bool dropsHighViewOffline;
+  // The adaptive kind's own steps: a request first empties the events it adds to, and offline
+  // it lets go of its high view and of every fallback entry.
+  bool emptiesItsEvents;
   Handlers handlers[3];
   // Lines that differ from the standard ones, by tier; null for the standard line.
   const char* loadRequestLines[3];
@@ -111,7 +112,7 @@ const AdmobAdsManager::BannerKind AdmobAdsManager::kSmallBanner{
     .fallbacks = {&SmallBannerMediumECPM, &SmallBannerLowEcpm},
     .load = &AdmobAdsManager::LoadSmallBanner,
     .lowFailureReturnsToHigh = false,
-    .dropsHighViewOffline = false,
+    .emptiesItsEvents = false,
     .handlers =
         {{&AdmobAdsManager::BindSmallBannerEvents, &AdmobAdsManager::SmallBanner_HandleOnAdLoaded,
           &AdmobAdsManager::SmallBanner_HandleOnAdFailedToLoad,
@@ -154,7 +155,7 @@ const AdmobAdsManager::BannerKind AdmobAdsManager::kSmallAdaptiveBanner{
     .fallbacks = {&SmallAdaptivebannerMediumEcpm, &SmallAdaptivebannerLowEcpm},
     .load = &AdmobAdsManager::LoadSmallAdaptiveBanner,
     .lowFailureReturnsToHigh = true,
-    .dropsHighViewOffline = true,
+    .emptiesItsEvents = true,
     .handlers = {{&AdmobAdsManager::BindSmallAdaptiveBannerEvents, &AdmobAdsManager::HandleAdLoaded,
                   &AdmobAdsManager::HandleAdFailedToLoad, &AdmobAdsManager::HandleAdOpened,
                   &AdmobAdsManager::HandleAdClosed, &AdmobAdsManager::HandleAdLeftApplication},
@@ -197,7 +198,7 @@ const AdmobAdsManager::BannerKind AdmobAdsManager::kSmallSmartBanner{
     .fallbacks = {&SmallsmartBannermediumEcpm, &SmallsmartBannerLowEcpm},
     .load = &AdmobAdsManager::LoadSmallSmartBanner,
     .lowFailureReturnsToHigh = false,
-    .dropsHighViewOffline = false,
+    .emptiesItsEvents = false,
     .handlers = {{&AdmobAdsManager::BindSmallSmartBannerEvents,
                   &AdmobAdsManager::SmartBanner_HandleAdLoaded,
                   &AdmobAdsManager::SmartBanner_HandleAdFailedToLoad,
@@ -247,7 +248,7 @@ const AdmobAdsManager::BannerKind AdmobAdsManager::kMediumBanner{
     .fallbacks = {&MediumbannerMediumEcpm, &MediumbannerLowEcpm},
     .load = &AdmobAdsManager::LoadMediumBanner,
     .lowFailureReturnsToHigh = false,
-    .dropsHighViewOffline = false,
+    .emptiesItsEvents = false,
     .handlers = {{&AdmobAdsManager::BindMediumBannerEvents,
                   &AdmobAdsManager::MediumBanner_HandleOnAdLoaded,
                   &AdmobAdsManager::MediumBanner_HandleOnAdFailedToLoad,
@@ -303,7 +304,7 @@ void AdmobAdsManager::LoadBanner(const BannerKind& kind) {
       *kind.status == AdLoadingStatus::Loading || adsStatus == AdType::NOAds)
     return;
   if (!Online()) {
-    if (kind.dropsHighViewOffline) {
+    if (kind.emptiesItsEvents) {
       Logging::Log("QV >> Admob: smallAdaptiveBanner:LoadRequest_NoInternet");
       if (std::shared_ptr<engine::BannerView>& high = this->*kind.views[kHigh])
         replacedBannerViews.push_back(std::move(high));
@@ -316,13 +317,13 @@ void AdmobAdsManager::LoadBanner(const BannerKind& kind) {
   Logging::Log(kind.LineOr(kind.loadRequestLines, "LoadRequest", tier));
   const Fallback::Entry self{this, kind.load};
   if (tier == kHigh) {
-    if (kind.dropsHighViewOffline) {
+    if (kind.emptiesItsEvents) {
       kind.fallbacks[0]->RemoveAll();
       kind.fallbacks[1]->RemoveAll();
     }
     kind.fallbacks[0]->Add(self);
   } else if (tier == kMedium) {
-    if (kind.dropsHighViewOffline) kind.fallbacks[1]->RemoveAll();
+    if (kind.emptiesItsEvents) kind.fallbacks[1]->RemoveAll();
     kind.fallbacks[1]->Add(self);
   }
   AdmobGA_Helper::GA_Log(EventOf(AdmobGAEvents::LoadSmallBanner_H_Ecpm, kind.index, tier));
