@@ -83,8 +83,9 @@ def header(title):
     ]
 
 
-BACK = pinned([0, 0], [50, 60], [320, 150])
-FORWARD = pinned([1, 0], [-50, 60], [420, 150])
+# Clear of the small banner along the bottom edge (120 units tall at every window size).
+BACK = pinned([0, 0], [50, 135], [320, 130])
+FORWARD = pinned([1, 0], [-50, 135], [420, 130])
 
 kit = {
     "include": ["ui_kit.json"],

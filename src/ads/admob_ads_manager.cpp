@@ -27,8 +27,19 @@ void AdmobAdsManager::ResetRunState() {
   Interstitial_Medium = Interstitial_Low = false;
   RewardVideo_Medium_Ecpm = RewardVideo_Low_Ecpm = false;
   RewardInterstitial_Medium_Ecpm = RewardInterstitial_Low_Ecpm = false;
-  for (Fallback* event : {&mediumECPM, &lowEcpm, &RewardVideoMediumECPM, &RewardVideoLowECPM,
-                          &RewardInterstitialMediumECPM, &RewardInterstitialLowECPM})
+  isSmallBannerLoaded = isMediumBannerLoaded = false;
+  SmallBanner_High_Ecpm = smallAdaptiveBanner_High_Ecpm = SmallSmartBanner_High_Ecpm =
+      MediumBanner_High_Ecpm = true;
+  SmallBanner_Medium_Ecpm = SmallBanner_LowEcpm = false;
+  SmallAdaptiveBanner_Medium_Ecpm = SmallAdaptiveBanner_Low_Ecpm = false;
+  SmallSmartBanner_Medium_Ecpm = SmallSmartBanner_Low_Ecpm = false;
+  MediumBanner_Medium_Ecpm = MediumBanner_Low_Ecpm = false;
+  for (Fallback* event :
+       {&mediumECPM, &lowEcpm, &RewardVideoMediumECPM, &RewardVideoLowECPM,
+        &RewardInterstitialMediumECPM, &RewardInterstitialLowECPM, &SmallBannerMediumECPM,
+        &SmallBannerLowEcpm, &SmallAdaptivebannerMediumEcpm, &SmallAdaptivebannerLowEcpm,
+        &SmallsmartBannermediumEcpm, &SmallsmartBannerLowEcpm, &MediumbannerMediumEcpm,
+        &MediumbannerLowEcpm})
     event->Clear();
   AppOpenAdManager::ResetRunState();
 }
@@ -201,7 +212,9 @@ void AdmobAdsManager::LazyInit(bool sceneTest) {
 
 void AdmobAdsManager::Reflect(engine::TypeBuilder<AdmobAdsManager>& t) {
   t.Field("enableTestAds", &AdmobAdsManager::enableTestAds)
-      .Operation("WithdrawConsent", &AdmobAdsManager::WithdrawConsent);
+      .Operation("WithdrawConsent", &AdmobAdsManager::WithdrawConsent)
+      .Operation("RefreshSmallAdaptiveBannerLoad",
+                 &AdmobAdsManager::RefreshSmallAdaptiveBannerLoad);
 }
 
 void AdmobAdsManager::HandOff(std::function<void()> work) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ads/admob_id.h"
 #include "ads/fallback_event.h"
@@ -14,6 +15,7 @@
 namespace engine {
 template <class T>
 class TypeBuilder;
+class BannerView;
 class InterstitialAd;
 class RewardedAd;
 class RewardedInterstitialAd;
@@ -50,6 +52,28 @@ class AdmobAdsManager : public engine::Behaviour<AdmobAdsManager, MediationHandl
   static inline bool RewardInterstitial_Low_Ecpm = false;
   static inline Fallback RewardInterstitialMediumECPM;
   static inline Fallback RewardInterstitialLowECPM;
+  static inline bool isSmallBannerLoaded = false;
+  static inline bool isMediumBannerLoaded = false;
+  static inline bool SmallBanner_High_Ecpm = true;
+  static inline bool SmallBanner_Medium_Ecpm = false;
+  static inline bool SmallBanner_LowEcpm = false;
+  static inline Fallback SmallBannerMediumECPM;
+  static inline Fallback SmallBannerLowEcpm;
+  static inline bool smallAdaptiveBanner_High_Ecpm = true;
+  static inline bool SmallAdaptiveBanner_Medium_Ecpm = false;
+  static inline bool SmallAdaptiveBanner_Low_Ecpm = false;
+  static inline Fallback SmallAdaptivebannerMediumEcpm;
+  static inline Fallback SmallAdaptivebannerLowEcpm;
+  static inline bool SmallSmartBanner_High_Ecpm = true;
+  static inline bool SmallSmartBanner_Medium_Ecpm = false;
+  static inline bool SmallSmartBanner_Low_Ecpm = false;
+  static inline Fallback SmallsmartBannermediumEcpm;
+  static inline Fallback SmallsmartBannerLowEcpm;
+  static inline bool MediumBanner_High_Ecpm = true;
+  static inline bool MediumBanner_Medium_Ecpm = false;
+  static inline bool MediumBanner_Low_Ecpm = false;
+  static inline Fallback MediumbannerMediumEcpm;
+  static inline Fallback MediumbannerLowEcpm;
   // Every status, tier and fallback list as at the start of a run.
   static void ResetRunState();
 
@@ -69,6 +93,18 @@ class AdmobAdsManager : public engine::Behaviour<AdmobAdsManager, MediationHandl
   bool rewardedInterstitialHighECPMLoaded = false;
   bool rewardedInterstitialMediumECPMLoaded = false;
   bool rewardedInterstitialLowECPMLoaded = false;
+  std::shared_ptr<engine::BannerView> SmallBanner_High_ECPM, SmallBanner_Medium_ECPM,
+      SmallBanner_Low_ECPM;
+  std::shared_ptr<engine::BannerView> SmallAdaptiveBannerhighEcpm, SmallAdaptiveBannerMediumEcpm,
+      SmallAdaptiveBannerLowEcpm;
+  std::shared_ptr<engine::BannerView> SmallSmartBannerHighEcpm, SmallSmartBannermediumEcpm,
+      SmallSmartBannerLowEcpm;
+  std::shared_ptr<engine::BannerView> MediumBannerHighEcpm, MediumBannerMediumEcpm,
+      MediumBannerLowEcpm;
+  bool isSmallAdaptiveBannerLoaded = false;
+  bool isSmallSmartBannerLoaded = false;
+  bool isMBannerBeingDisplayed = false;
+  bool IsSBannerBeingDisplayed = false;
   bool isAdmobInitialized = false;
   bool isAdmobBannerInitialized = false;
   bool isAdmobInitCallPending = false;
@@ -96,30 +132,33 @@ class AdmobAdsManager : public engine::Behaviour<AdmobAdsManager, MediationHandl
   // --- the ad service
   bool IsRewardedAdReady() const override;
   bool IsRewardedInterstitialAdReady() const override;
-  bool IsMediumBannerReady() const override { return false; }
-  bool IsSmallBannerReady() const override { return false; }
-  bool IsSmallAdaptiveBannerReady() const override { return false; }
-  bool IsSmallSmartBannerReady() const override { return false; }
+  bool IsMediumBannerReady() const override { return isMediumBannerLoaded; }
+  bool IsSmallBannerReady() const override { return isSmallBannerLoaded; }
+  bool IsSmallAdaptiveBannerReady() const override { return isSmallAdaptiveBannerLoaded; }
+  bool IsSmallSmartBannerReady() const override { return isSmallSmartBannerLoaded; }
   bool IsInterstitialAdReady() const override;
-  // The banners do nothing yet.
-  void LoadSmallBanner() override {}
-  void LoadMediumBanner() override {}
-  void LoadSmallAdaptiveBanner() override {}
+  void LoadSmallBanner() override;
+  void LoadMediumBanner() override;
+  void LoadSmallAdaptiveBanner() override;
   void LoadInterstitial() override;
   void LoadRewardedVideo() override;
   void LoadRewardedInterstitial() override;
   void ShowInterstitial() override;
-  void ShowSmallBanner(engine::AdPosition) override {}
-  void ShowSmallAdaptiveBanner(engine::AdPosition) override {}
-  void ShowSmallSmartBanner(engine::AdPosition) override {}
-  void ShowMediumBanner(engine::AdPosition) override {}
-  void HideSmallBannerEvent() override {}
-  void HideSmallAdaptiveBannerEvent() override {}
-  void HideSmallSmartBannerEvent() override {}
-  void HideMediumBannerEvent() override {}
+  void ShowSmallBanner(engine::AdPosition position) override;
+  void ShowSmallAdaptiveBanner(engine::AdPosition position) override;
+  void ShowSmallSmartBanner(engine::AdPosition position) override;
+  void ShowMediumBanner(engine::AdPosition position) override;
+  void HideSmallBannerEvent() override;
+  void HideSmallAdaptiveBannerEvent() override;
+  void HideSmallSmartBannerEvent() override;
+  void HideMediumBannerEvent() override;
   void ShowRewardedVideo(RewardUserDelegate reward) override;
   void ShowRewardedInterstitialAd(RewardUserDelegate reward) override;
-  bool IsMediumBannerBeingDisplayed() const override { return false; }
+  bool IsMediumBannerBeingDisplayed() const override { return isMBannerBeingDisplayed; }
+  // Not on the interface: no screen asks for a smart banner.
+  void LoadSmallSmartBanner();
+  // Drops every adaptive view and asks for a new one; for a control to be bound to.
+  void RefreshSmallAdaptiveBannerLoad();
 
   // --- interstitial tiers: load results (SDK thread) and handed-off ad events
   void OnInterstitialLoaded(int tier, std::shared_ptr<engine::InterstitialAd> ad,
@@ -161,6 +200,79 @@ class AdmobAdsManager : public engine::Behaviour<AdmobAdsManager, MediationHandl
   // The rewarded interstitial's reward as the SDK reports it: the caller's comes elsewhere.
   void userEarnedRewardCallback(const engine::Reward&) {}
 
+  // --- banner tiers: each new view's handlers (the name without a digit is the high tier's),
+  // every one handed off to the game thread
+  void BindSmallBannerEvents();
+  void BindSmallBannerEvents2();
+  void BindSmallBannerEvents3();
+  void BindSmallAdaptiveBannerEvents();
+  void BindSmallAdaptiveBannerEvents2();
+  void BindSmallAdaptiveBannerEvents3();
+  void BindSmallSmartBannerEvents();
+  void BindSmallSmartBannerEvents2();
+  void BindSmallSmartBannerEvents3();
+  void BindMediumBannerEvents();
+  void BindMediumBannerEvents2();
+  void BindMediumBannerEvents3();
+  void SmallBanner_HandleOnAdLoaded();
+  void SmallBanner_HandleOnAdLoaded2();
+  void SmallBanner_HandleOnAdLoaded3();
+  void SmallBanner_HandleOnAdFailedToLoad(const engine::LoadAdError& error);
+  void SmallBanner_HandleOnAdFailedToLoad2(const engine::LoadAdError& error);
+  void SmallBanner_HandleOnAdFailedToLoad3(const engine::LoadAdError& error);
+  void SmallBanner_HandleOnAdOpened();
+  void SmallBanner_HandleOnAdOpened2();
+  void SmallBanner_HandleOnAdOpened3();
+  void SmallBanner_HandleOnAdClosed();
+  void SmallBanner_HandleOnAdClosed2();
+  void SmallBanner_HandleOnAdClosed3();
+  void HandleAdLoaded();
+  void HandleAdLoaded2();
+  void HandleAdLoaded3();
+  void HandleAdFailedToLoad(const engine::LoadAdError& error);
+  void HandleAdFailedToLoad2(const engine::LoadAdError& error);
+  void HandleAdFailedToLoad3(const engine::LoadAdError& error);
+  void HandleAdOpened();
+  void HandleAdOpened2();
+  void HandleAdOpened3();
+  void HandleAdClosed();
+  void HandleAdClosed2();
+  void HandleAdClosed3();
+  void HandleAdLeftApplication();
+  void HandleAdLeftApplication2();
+  void HandleAdLeftApplication3();
+  void SmartBanner_HandleAdLoaded();
+  void SmartBanner_HandleAdLoaded2();
+  void SmartBanner_HandleAdLoaded3();
+  void SmartBanner_HandleAdFailedToLoad(const engine::LoadAdError& error);
+  void SmartBanner_HandleAdFailedToLoad2(const engine::LoadAdError& error);
+  void SmartBanner_HandleAdFailedToLoad3(const engine::LoadAdError& error);
+  void SmartBanner_HandleAdOpened();
+  void SmartBanner_HandleAdOpened2();
+  void SmartBanner_HandleAdOpened3();
+  void SmartBanner_HandleAdClosed();
+  void SmartBanner_HandleAdClosed2();
+  void SmartBanner_HandleAdClosed3();
+  void SmartBanner_HandleAdLeftApplication();
+  void SmartBanner_HandleAdLeftApplication2();
+  void SmartBanner_HandleAdLeftApplication3();
+  void MediumBanner_HandleOnAdLoaded();
+  void MediumBanner_HandleOnAdLoaded2();
+  void MediumBanner_HandleOnAdLoaded3();
+  void MediumBanner_HandleOnAdFailedToLoad(const engine::LoadAdError& error);
+  void MediumBanner_HandleOnAdFailedToLoad2(const engine::LoadAdError& error);
+  void MediumBanner_HandleOnAdFailedToLoad3(const engine::LoadAdError& error);
+  void MediumBanner_HandleOnAdOpened();
+  void MediumBanner_HandleOnAdOpened2();
+  void MediumBanner_HandleOnAdOpened3();
+  void MediumBanner_HandleOnAdClosed();
+  void MediumBanner_HandleOnAdClosed2();
+  void MediumBanner_HandleOnAdClosed3();
+
+  // Views a later request of the same tier put out of their field: nothing refers to them any
+  // more, yet they stay where they were, as a phone keeps a view nobody destroyed.
+  std::vector<std::shared_ptr<engine::BannerView>> replacedBannerViews;
+
  private:
   // Runs `work` on the game thread in the next frame: how every ad-event handler answers.
   void HandOff(std::function<void()> work);
@@ -169,4 +281,19 @@ class AdmobAdsManager : public engine::Behaviour<AdmobAdsManager, MediationHandl
   // The lazy rule: Init when nothing is initialised or pending, online, and (when
   // `sceneTest`) outside the first scene.
   void LazyInit(bool sceneTest);
+
+  // A banner kind's fixed properties: its views, units, size, creation position, readiness,
+  // status, tiers, fallback events, handlers and the lines that differ from the standard ones.
+  struct BannerKind;
+  static const BannerKind kSmallBanner, kSmallAdaptiveBanner, kSmallSmartBanner, kMediumBanner;
+  void LoadBanner(const BannerKind& kind);
+  void BindBanner(const BannerKind& kind, int tier);
+  void BannerLoaded(const BannerKind& kind, int tier);
+  void BannerFailedToLoad(const BannerKind& kind, int tier, const engine::LoadAdError& error);
+  void BannerOpened(const BannerKind& kind, int tier);
+  void BannerClosed(const BannerKind& kind, int tier);
+  void BannerClicked(const BannerKind& kind, int tier);
+  // The show steps of the small banner and the medium rectangle after their ads-off test.
+  void ShowBannerOfTier(const BannerKind& kind, bool& displayed, engine::AdPosition position,
+                        const char* const (&missingLines)[3]);
 };

@@ -44,6 +44,14 @@ class FallbackEvent {
       return false;
     });
   }
+  // Takes out every entry, as lock-free as the other changes: safe inside an Invoke.
+  void RemoveAll() {
+    Publish([](std::vector<Entry>& entries) {
+      if (entries.empty()) return false;
+      entries.clear();
+      return true;
+    });
+  }
   // Empties the event and frees every list; only while no other thread uses it.
   void Clear() { FreeAll(); }
   size_t size() const {

@@ -2,16 +2,31 @@
 
 #include <cassert>
 #include <cmath>
+#include <vector>
 
 #include "ads/ad_unit_tiers.h"
 #include "ads/admob_ads_manager.h"
 #include "ads/ads_config.h"
 #include "global/required_services.h"
 #include "platform/core/log.h"
+#include "platform/ui/banner_layout.h"
 #include "scenes/component_types.h"
 #include "scenes/game_points.h"
 
 namespace scenes {
+
+namespace {
+
+// The banner views on the screen, where they are drawn.
+std::vector<engine::ScreenBanner> ShownBanners(const engine::MobileAds& ads,
+                                               const glm::vec2& size) {
+  std::vector<engine::ScreenBanner> banners;
+  for (const engine::MobileAds::ShownBanner& b : ads.shownBanners())
+    banners.push_back({b.unitId, engine::BannerScreenBox(b.size, b.position, size), b.loaded});
+  return banners;
+}
+
+}  // namespace
 
 GameRuntime::GameRuntime(std::unique_ptr<engine::AudioDevice> audio, engine::ClipLibrary& clips,
                          const engine::SceneCatalog& scenes,
@@ -154,8 +169,8 @@ void GameRuntime::RegisterScriptCommands() {
                    [this](const Args& a) {
                      const glm::vec2 size(static_cast<float>(screen.width),
                                           static_cast<float>(screen.height));
-                     if (engine::Status written =
-                             engine::WriteScreenDump(a[0], engine, size, GamePoints(engine));
+                     if (engine::Status written = engine::WriteScreenDump(
+                             a[0], engine, size, GamePoints(engine), ShownBanners(ads, size));
                          !written)
                        engine::Log::Error("dump: " + written.error());
                    }});

@@ -86,16 +86,20 @@ TEST(AdmobAdsManager, AFirstRunHoldsTheGameUntilConsentIsAnsweredThenInitialises
             "QV >> System Memory is greater than 1024, Showing Ads", "QV >> UMP:Requesting",
             "QV >> UMP:LoadingAndShowingForm", "QV >> UMP:ConsetGathered",
             "QV >> Admob:AttemptingInit", "QV >> Adapter: rimshot.sdk.MobileAds is initialized.",
-            "QV >> Admob:Initialized", "QV >> Admob:iad:LoadRequest_H_Ecpm",
+            "QV >> Admob:Initialized", "QV >> Admob:smallBanner:LoadRequest_H_Ecpm",
+            "QV >> Admob:mediumBanner:LoadRequest_H_Ecpm", "QV >> Admob:iad:LoadRequest_H_Ecpm",
             "QV >> Admob:riad:LoadRequest_H_Ecpm",
             "QV >> Adapter: rimshot.sdk.mediation.PartnerNetworkAdapter is initialized.",
-            "QV >> Admob:iad:Loaded ", "QV >> AppOpen:H_ECPM_Loaded", "QV >> AppOpen:H_ECPM_Show",
+            "QV >> Admob:iad:Loaded ", "QV >> Admob:smallBanner:Loaded_H_Ecpm",
+            "QV >> Admob:mediumBanner:Loaded_H_Ecpm", "QV >> AppOpen:H_ECPM_Loaded",
+            "QV >> AppOpen:H_ECPM_Show",
             "QV >> AppOpen:Received paid event. (currency: USD, value: 1000 "}));
     std::vector<std::string> units;
     for (const auto& request : world.ads.requests()) units.push_back(request.unitId);
-    EXPECT_EQ(units,
-              (std::vector<std::string>{world.manager->ADMOB_ID.ADMOB_INTERTITIAL_AD_ID_HIGH_ECPM,
-                                        AppOpenAdManager::AD_UNIT_ID}));
+    const AdmobId& id = world.manager->ADMOB_ID;
+    EXPECT_EQ(units, (std::vector<std::string>{
+                         id.ADMOB_BANNER_AD_ID_HIGH__ECPM, id.ADMOB_MEDIUMBANNER_AD_ID_HIGH__ECPM,
+                         id.ADMOB_INTERTITIAL_AD_ID_HIGH_ECPM, AppOpenAdManager::AD_UNIT_ID}));
     EXPECT_TRUE(Constant::firstAppOpenShown) << "the first app-open ad shows as it loads";
     EXPECT_EQ(MediationHandler::riAdStatus, AdLoadingStatus::Loading) << "never asked of the SDK";
   }

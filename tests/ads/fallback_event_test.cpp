@@ -54,3 +54,25 @@ TEST(FallbackEvent, ConcurrentAddsAndRemovesLoseNoChange) {
   event.Invoke();
   EXPECT_EQ(runs.size(), event.size());
 }
+
+// Emptying from inside an invocation, as a load the event runs may do: the running snapshot
+// finishes, the event is left empty, and later adds start afresh.
+TEST(FallbackEvent, RemoveAllInsideAnInvocationLetsItFinishAndLeavesTheEventEmpty) {
+  struct Emptier {
+    FallbackEvent<Emptier>* event = nullptr;
+    int runs = 0;
+    void Load() {
+      ++runs;
+      event->RemoveAll();
+    }
+  };
+  FallbackEvent<Emptier> event;
+  Emptier e{&event};
+  for (int i = 0; i < 3; ++i) event.Add({&e, &Emptier::Load});
+  event.Invoke();
+  EXPECT_EQ(e.runs, 3) << "every entry of the snapshot ran";
+  EXPECT_EQ(event.size(), 0u);
+  event.RemoveAll();  // already empty: nothing happens
+  event.Add({&e, &Emptier::Load});
+  EXPECT_EQ(event.size(), 1u);
+}

@@ -83,6 +83,8 @@ TEST_F(Program, AFirstStartGathersConsentInitialisesAdsAndTheCompletePanelShowsA
               "I QV >> UMP:ConsetGathered\n", "I QV >> Admob:AttemptingInit\n",
               "I QV >> Adapter: rimshot.sdk.MobileAds is initialized.\n"
               "I QV >> Admob:Initialized\n"
+              "I QV >> Admob:smallBanner:LoadRequest_H_Ecpm\n"
+              "I QV >> Admob:mediumBanner:LoadRequest_H_Ecpm\n"
               "I QV >> Admob:iad:LoadRequest_H_Ecpm\n"
               "I QV >> Admob:riad:LoadRequest_H_Ecpm\n",
               "I QV >> Admob:iad:Loaded \n",

@@ -30,7 +30,8 @@ TEST(ScreenDump, ListsTheControlsOnScreenWithTheirBoxesTextsAndTheGivenPoints) {
   const auto file = std::filesystem::temp_directory_path() /
                     ("rimshot-dump-" + std::to_string(getpid()) + ".json");
   ASSERT_TRUE(engine::WriteScreenDump(file, engine, {540, 960},
-                                      {{"ball", glm::vec2(270, 120)}, {"rim", std::nullopt}}));
+                                      {{"ball", glm::vec2(270, 120)}, {"rim", std::nullopt}},
+                                      {{"unit/1", {{36, 0}, {504, 60}}, true}}));
   const nlohmann::json dump = nlohmann::json::parse(std::ifstream(file));
   std::filesystem::remove(file);
 
@@ -47,6 +48,11 @@ TEST(ScreenDump, ListsTheControlsOnScreenWithTheirBoxesTextsAndTheGivenPoints) {
   EXPECT_EQ(dump["controls"][1]["interactable"], false);
   EXPECT_EQ(dump["points"]["ball"], nlohmann::json::array({270, 120}));
   EXPECT_TRUE(dump["points"]["rim"].is_null());
+  ASSERT_EQ(dump["banners"].size(), 1u);
+  EXPECT_EQ(dump["banners"][0]["unit"], "unit/1");
+  EXPECT_EQ(dump["banners"][0]["rect"]["min"], nlohmann::json::array({36, 0}));
+  EXPECT_EQ(dump["banners"][0]["rect"]["max"], nlohmann::json::array({504, 60}));
+  EXPECT_EQ(dump["banners"][0]["loaded"], true);
 
   EXPECT_FALSE(engine::WriteScreenDump("/nonexistent-dir/x.json", engine, {540, 960}, {}));
 }

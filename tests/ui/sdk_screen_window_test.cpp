@@ -14,9 +14,11 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
+#include "platform/sdk/banner_view.h"
 #include "platform/sdk/consent_information.h"
 #include "platform/sdk/mobile_ads.h"
 #include "platform/sdk/rewarded_ad.h"
+#include "platform/ui/banner_layout.h"
 #include "platform/ui/sdk_screen.h"
 
 namespace {
@@ -126,6 +128,76 @@ TEST(SdkScreenWindow, DrawsTheFullScreenAdAndTheConsentForm) {
   EXPECT_GT(yes.b, yes.r + 100) << "the filled consent button";
   const glm::ivec3 no = form.At(Middle(engine::SdkScreen::DeclineButton(size)) - glm::vec2(150, 0));
   EXPECT_GT(no.r, 240) << "the outlined do-not-consent button";
+  renderer.RemoveOverlay(sdkScreen);
+}
+
+// Banner views over the game, each where its box says: the test creative inside, with its
+// badge in the corner, and the game just outside; a hidden view is not drawn.
+TEST(SdkScreenWindow, DrawsEachBannerViewWhereItsBoxSays) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display: run under xvfb-run";
+  engine::Engine engine;
+  engine::Pointer pointer;
+  engine::Screen screen;
+  engine::MobileAds ads(engine);
+  engine::ConsentInformation consent(engine);
+  engine::SdkScreen sdkScreen(engine, pointer, ads, consent);
+  engine::Window window(engine, screen, pointer, {540, 960, false, false, "SDK"});
+  engine::Renderer renderer(engine, window);
+  engine.Provide(screen);
+  engine.AddSystem(window);
+  engine.AddSystem(ads);
+  engine.AddSystem(pointer);
+  engine.AddSystem(sdkScreen);
+  engine.AddSystem(renderer);
+  renderer.AddOverlay(sdkScreen);
+  engine.CreateObject("Camera").AddComponent<engine::Camera>().clearColor = {0.2f, 0.6f, 0.3f, 1};
+  const glm::vec2 size(540, 960);
+
+  const struct {
+    engine::AdSize size;
+    engine::AdPosition position;
+    bool hidden;
+  } views[] = {{engine::AdSize::IABBanner(), engine::AdPosition::Bottom, false},
+               {engine::AdSize::MediumRectangle(), engine::AdPosition::Center, false},
+               {engine::AdSize::SmartBanner(), engine::AdPosition::Top, false},
+               {engine::AdSize::MediumRectangle(), engine::AdPosition::TopLeft, true}};
+  std::vector<std::unique_ptr<engine::BannerView>> made;
+  for (const auto& v : views) {
+    made.push_back(std::make_unique<engine::BannerView>(ads, "unit", v.size, v.position));
+    made.back()->LoadAd(engine::AdRequest());
+    if (v.hidden) made.back()->Hide();
+  }
+  for (int i = 0; i < 60; ++i) engine.Step(1.0f / 60);
+  ASSERT_EQ(ads.shownBanners().size(), 3u);
+  const auto file = std::filesystem::temp_directory_path() / "rimshot_sdk_banners.png";
+  ASSERT_TRUE(renderer.SaveScreenshot(file));
+  std::cout << "screenshot: " << file.string() << "\n";
+  const Shot shot = Read(file);
+  ASSERT_EQ(shot.width, 540);
+  ASSERT_EQ(shot.height, 960);
+  // The boxes' origin is at the bottom-left, the picture's at the top-left.
+  auto at = [&](const glm::vec2& p) { return shot.At({p.x, size.y - 1 - p.y}); };
+  auto isGame = [](const glm::ivec3& c) { return c.g > c.r + 60 && c.g > c.b + 60; };
+  for (const auto& v : views) {
+    SCOPED_TRACE(std::to_string(v.size.width) + "x" + std::to_string(v.size.height) + " at " +
+                 std::to_string(static_cast<int>(v.position)));
+    const engine::UiBox box = engine::BannerScreenBox(v.size, v.position, size);
+    const glm::ivec3 fill = at({box.max.x - 8, box.min.y + 8});
+    const glm::ivec3 badge = at({box.min.x + 5, box.max.y - 5});
+    if (v.hidden) {
+      EXPECT_TRUE(isGame(at({box.center().x, box.min.y + 8}))) << "not drawn";
+      continue;
+    }
+    EXPECT_GT(fill.r, 230) << "the creative's light fill";
+    EXPECT_GT(fill.g, 230);
+    EXPECT_GT(badge.b, badge.r + 100) << "the test badge";
+    if (box.min.x >= 4) {
+      EXPECT_TRUE(isGame(at({box.min.x - 4, box.center().y}))) << "left of it";
+    }
+    if (box.max.y <= size.y - 4) {
+      EXPECT_TRUE(isGame(at({box.center().x + 100, box.max.y + 4}))) << "above it";
+    }
+  }
   renderer.RemoveOverlay(sdkScreen);
 }
 

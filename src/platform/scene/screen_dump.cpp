@@ -19,7 +19,8 @@ Json Pair(const glm::vec2& v) {
 }  // namespace
 
 Status WriteScreenDump(const std::filesystem::path& file, const Engine& engine,
-                       const glm::vec2& screenSize, const std::vector<ScreenPoint>& points) {
+                       const glm::vec2& screenSize, const std::vector<ScreenPoint>& points,
+                       const std::vector<ScreenBanner>& banners) {
   Json controls = Json::array();
   for (const auto& object : engine.objects()) {
     if (!object->activeInHierarchy()) continue;
@@ -36,7 +37,13 @@ Status WriteScreenDump(const std::filesystem::path& file, const Engine& engine,
   }
   Json named = Json::object();
   for (const ScreenPoint& p : points) named[p.name] = p.at ? Pair(*p.at) : Json();
-  const Json dump = {{"screen", Pair(screenSize)}, {"controls", controls}, {"points", named}};
+  Json shown = Json::array();
+  for (const ScreenBanner& b : banners)
+    shown.push_back({{"unit", b.unitId},
+                     {"rect", {{"min", Pair(b.rect.min)}, {"max", Pair(b.rect.max)}}},
+                     {"loaded", b.loaded}});
+  const Json dump = {
+      {"screen", Pair(screenSize)}, {"controls", controls}, {"points", named}, {"banners", shown}};
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << dump.dump(2) << "\n";
   out.close();

@@ -36,6 +36,7 @@ struct FullScreenAdState {
 };
 
 struct BannerState {
+  int id = 0;  // the view's number in the run, from 1
   std::string unitId;
   AdSize size;
   AdFormat format = AdFormat::Banner;
@@ -73,6 +74,7 @@ struct AdsCore {
   bool closeAsked = false;
   int clicksAsked = 0;
   std::vector<std::weak_ptr<BannerState>> banners;
+  int bannersMade = 0;
   std::function<bool()> online;
 
   SdkThread thread;  // last: stopped first, while the rest still stands

@@ -29,6 +29,7 @@ BannerView::BannerView(MobileAds& ads, const std::string& unitId, AdSize size, A
       OnAdImpressionRecorded(state_->impression),
       OnAdPaid(state_->paid) {
   std::lock_guard lock(core_->mutex);
+  state_->id = ++core_->bannersMade;
   std::erase_if(core_->banners, [](const std::weak_ptr<BannerState>& b) { return b.expired(); });
   core_->banners.push_back(state_);
 }

@@ -67,8 +67,29 @@ std::vector<MobileAds::ShownBanner> MobileAds::shownBanners() const {
   std::vector<ShownBanner> shown;
   for (const std::weak_ptr<BannerState>& weak : core_->banners)
     if (const std::shared_ptr<BannerState> banner = weak.lock(); banner && banner->visible)
-      shown.push_back({banner->unitId, banner->size, banner->position, banner->loaded});
+      shown.push_back({banner->id, banner->unitId, banner->size, banner->position, banner->loaded});
   return shown;
+}
+
+void MobileAds::ClickBanner(int id) {
+  std::lock_guard lock(core_->mutex);
+  for (const std::weak_ptr<BannerState>& weak : core_->banners) {
+    const std::shared_ptr<BannerState> banner = weak.lock();
+    if (!banner || banner->id != id) continue;
+    if (banner->visible && banner->loaded && !banner->destroyed)
+      core_->thread.At(core_->now, [weak = std::weak_ptr<AdsCore>(core_), banner] {
+        const std::shared_ptr<AdsCore> core = weak.lock();
+        if (!core) return;
+        {
+          std::lock_guard lock(core->mutex);
+          if (banner->destroyed) return;
+        }
+        banner->clicked.Raise();
+        banner->opened.Raise();
+        banner->closed.Raise();
+      });
+    return;
+  }
 }
 
 void MobileAds::SetNetworkCheck(std::function<bool()> online) {

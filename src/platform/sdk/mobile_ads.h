@@ -56,12 +56,16 @@ class MobileAds : public System {
 
   // The banner views on screen, oldest first.
   struct ShownBanner {
+    int id;  // the view's number in the run
     std::string unitId;
     AdSize size;
     AdPosition position;
     bool loaded;
   };
   std::vector<ShownBanner> shownBanners() const;
+  // A tap on the banner view `id` while it is on screen with its ad: its clicked event, then the
+  // page it opens and closes again (opened, closed), at the next frame boundary.
+  void ClickBanner(int id);
 
   // Whether the device is online at a request; offline requests fail with a network error.
   // Without it the device counts as online.

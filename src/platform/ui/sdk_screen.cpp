@@ -11,6 +11,7 @@
 #include "platform/input/pointer.h"
 #include "platform/sdk/consent_information.h"
 #include "platform/sdk/mobile_ads.h"
+#include "platform/ui/banner_layout.h"
 
 namespace engine {
 
@@ -116,6 +117,28 @@ void DrawButton(ImDrawList& list, const SdkScreen::Box& box, const char* label, 
        primary ? Rgb(255, 255, 255) : Rgb(26, 115, 232), label, true, true);
 }
 
+// A view without its ad is blank, as on a phone; one with its ad shows a plain test creative.
+void DrawBanner(ImDrawList& list, const glm::vec2& size, const MobileAds::ShownBanner& banner) {
+  const UiBox box = BannerScreenBox(banner.size, banner.position, size);
+  // The overlay's origin is at the top-left, the box's at the bottom-left.
+  const glm::vec2 min(box.min.x, size.y - box.max.y);
+  const glm::vec2 max(box.max.x, size.y - box.min.y);
+  const float d = BannerDensity(size);
+  list.AddRectFilled(Im(min), Im(max), Rgb(245, 245, 245));
+  list.AddRect(Im(min), Im(max), Rgb(26, 115, 232), 0, 0, 2 * d);
+  // The test badge in the corner, as test creatives carry one.
+  const glm::vec2 badge = min + glm::vec2(2 * d);
+  list.AddRectFilled(Im(badge), Im(badge + glm::vec2(52, 16) * d), Rgb(26, 115, 232));
+  Text(list, badge + glm::vec2(4, 1) * d, 13 * d, Rgb(255, 255, 255), "Test Ad", true);
+  const float h = max.y - min.y;
+  const std::string dims =
+      banner.size.kind == AdSize::Kind::Smart
+          ? "smart banner"
+          : std::to_string(banner.size.width) + " x " + std::to_string(banner.size.height);
+  Text(list, {(min.x + max.x) / 2, min.y + h / 2 - 11 * d}, std::min(18 * d, h * 0.4f),
+       Rgb(60, 64, 67), "Test ad: " + dims, true, true);
+}
+
 void DrawConsent(ImDrawList& list, const glm::vec2& size) {
   const float u = Unit(size);
   list.AddRectFilled(ImVec2(0, 0), Im(size), Rgb(0, 0, 0, 150));
@@ -160,13 +183,15 @@ SdkScreen::Box SdkScreen::DeclineButton(const glm::vec2& size) {
 void SdkScreen::BeginFrame() {
   const std::optional<MobileAds::ShowingAd> ad = ads_.showing();
   const bool form = consent_.formShowing();
-  if (!ad && !form) {
-    pressedAt_ = glm::vec2(-1.0f);
-    return;
-  }
   glm::vec2 size(540, 960);
   if (const Screen* screen = engine_.Service<Screen>())
     size = glm::vec2(static_cast<float>(screen->width), static_cast<float>(screen->height));
+  if (!ad && !form) {
+    pressedAt_ = glm::vec2(-1.0f);
+    TakeBannerPresses(size);
+    return;
+  }
+  pressedBanner_ = 0;
   // The pointer's origin is at the bottom-left, the layout's at the top-left.
   const glm::vec2 at(pointer_.position().x, size.y - pointer_.position().y);
   if (pointer_.wentDown()) pressedAt_ = at;
@@ -188,26 +213,28 @@ void SdkScreen::BeginFrame() {
   pointer_.Consume();
 }
 
-void SdkScreen::DrawOverlay(ImDrawList& list, const glm::vec2& windowSize) {
-  const float u = Unit(windowSize);
-  for (const MobileAds::ShownBanner& banner : ads_.shownBanners()) {
-    const float w =
-        (banner.size.kind == AdSize::Kind::Smart ? 540.0f : static_cast<float>(banner.size.width)) *
-        u;
-    const float h = static_cast<float>(banner.size.height) * u;
-    glm::vec2 min((windowSize.x - w) / 2, windowSize.y - h);
-    if (banner.position == AdPosition::Top) min.y = 0;
-    if (banner.position == AdPosition::TopLeft) min = glm::vec2(0);
-    if (banner.position == AdPosition::Center) min.y = (windowSize.y - h) / 2;
-    const glm::vec2 max = min + glm::vec2(w, h);
-    list.AddRectFilled(Im(min), Im(max),
-                       banner.loaded ? Rgb(245, 245, 245) : Rgb(245, 245, 245, 60));
-    if (banner.loaded) {
-      list.AddRect(Im(min), Im(max), Rgb(26, 115, 232), 0, 0, 2 * u);
-      Text(list, {(min.x + max.x) / 2, min.y + h / 2 - 10 * u}, 18 * u, Rgb(60, 64, 67), "Test ad",
-           true, true);
-    }
+void SdkScreen::TakeBannerPresses(const glm::vec2& size) {
+  const glm::vec2 at = pointer_.position();
+  auto under = [&](int id) {
+    for (const MobileAds::ShownBanner& banner : ads_.shownBanners())
+      if (banner.loaded && (id == 0 || banner.id == id) &&
+          BannerScreenBox(banner.size, banner.position, size).Contains(at))
+        return banner.id;
+    return 0;
+  };
+  if (pointer_.wentDown()) pressedBanner_ = under(0);
+  if (pressedBanner_ == 0) return;
+  // A press that began on a banner is the banner's until it is let go.
+  if (pointer_.released()) {
+    if (under(pressedBanner_) != 0) ads_.ClickBanner(pressedBanner_);
+    pressedBanner_ = 0;
   }
+  pointer_.Consume();
+}
+
+void SdkScreen::DrawOverlay(ImDrawList& list, const glm::vec2& windowSize) {
+  for (const MobileAds::ShownBanner& banner : ads_.shownBanners())
+    if (banner.loaded) DrawBanner(list, windowSize, banner);
   if (const std::optional<MobileAds::ShowingAd> ad = ads_.showing()) DrawAd(list, windowSize, *ad);
   if (consent_.formShowing()) DrawConsent(list, windowSize);
 }

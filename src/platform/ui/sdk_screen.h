@@ -36,11 +36,16 @@ class SdkScreen : public System, public Overlay {
   static Box DeclineButton(const glm::vec2& windowSize);
 
  private:
+  // A press that goes down on a banner with its ad is the banner's: the game under it sees
+  // nothing of it, and letting go on the banner clicks it. Presses elsewhere pass.
+  void TakeBannerPresses(const glm::vec2& size);
+
   Engine& engine_;
   Pointer& pointer_;
   MobileAds& ads_;
   ConsentInformation& consent_;
   glm::vec2 pressedAt_{-1.0f};
+  int pressedBanner_ = 0;
 };
 
 }  // namespace engine
