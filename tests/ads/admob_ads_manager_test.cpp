@@ -90,9 +90,10 @@ TEST(AdmobAdsManager, AFirstRunHoldsTheGameUntilConsentIsAnsweredThenInitialises
             "QV >> Admob:mediumBanner:LoadRequest_H_Ecpm", "QV >> Admob:iad:LoadRequest_H_Ecpm",
             "QV >> Admob:riad:LoadRequest_H_Ecpm",
             "QV >> Adapter: rimshot.sdk.mediation.PartnerNetworkAdapter is initialized.",
-            "QV >> Admob:iad:Loaded ", "QV >> Admob:smallBanner:Loaded_H_Ecpm",
-            "QV >> Admob:mediumBanner:Loaded_H_Ecpm", "QV >> AppOpen:H_ECPM_Loaded",
-            "QV >> AppOpen:H_ECPM_Show",
+            "QV >> Admob:iad:Loaded ",
+            // The app-open ad's steps run as the SDK answers; the banners' in the next frame.
+            "QV >> AppOpen:H_ECPM_Loaded", "QV >> AppOpen:H_ECPM_Show",
+            "QV >> Admob:smallBanner:Loaded_H_Ecpm", "QV >> Admob:mediumBanner:Loaded_H_Ecpm",
             "QV >> AppOpen:Received paid event. (currency: USD, value: 1000 "}));
     std::vector<std::string> units;
     for (const auto& request : world.ads.requests()) units.push_back(request.unitId);

@@ -34,6 +34,11 @@ struct BannerWorld : GameWorld {
     consent.Answer(true);
     Run(1.5);
     EXPECT_TRUE(manager->isAdmobInitialized);
+    // The run's first app-open ad, shown as it loads, is gone and its replacement answered
+    // before the cases start.
+    for (int frame = 0; frame < 600 && ads.showing(); ++frame) Frames(1);
+    EXPECT_FALSE(ads.showing());
+    Run(1);
     engine::Prefs::SetInt("RemoveAds", 0);
   }
   size_t Requests(const std::string& unit) const {

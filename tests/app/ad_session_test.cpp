@@ -52,15 +52,17 @@ size_t InOrder(const std::string& out, const std::vector<std::string>& lines, si
   return at;
 }
 
-// `out` without the coin ledger's lines, which come wherever coins change.
-std::string WithoutLedger(const std::string& out) {
-  constexpr std::string_view kLedger = "I TotalLevelreward ";
+// `out` without the lines that come at any moment: the coin ledger's, wherever coins change,
+// and the banners', whose loads and shows run beside every screen.
+std::string WithoutAsides(const std::string& out) {
   std::string kept;
   size_t at = 0;
   while (at < out.size()) {
     size_t end = out.find('\n', at);
     end = end == std::string::npos ? out.size() : end + 1;
-    if (out.compare(at, kLedger.size(), kLedger) != 0) kept.append(out, at, end - at);
+    const std::string_view line(out.data() + at, end - at);
+    if (!line.starts_with("I TotalLevelreward ") && line.find("Banner:") == line.npos)
+      kept.append(line);
     at = end;
   }
   return kept;
@@ -75,7 +77,7 @@ std::string WithoutLedger(const std::string& out) {
 TEST_F(Program, AFirstStartGathersConsentInitialisesAdsAndTheCompletePanelShowsAnInterstitial) {
   std::filesystem::create_directories(dir);
   Result r = AdSession(dir, false);
-  r.out = WithoutLedger(r.out);
+  r.out = WithoutAsides(r.out);
   ASSERT_EQ(r.exitCode, 0) << r.out;
   EXPECT_EQ(("\n" + r.out).find("\nE "), std::string::npos) << r.out;
   size_t at = InOrder(
@@ -83,8 +85,6 @@ TEST_F(Program, AFirstStartGathersConsentInitialisesAdsAndTheCompletePanelShowsA
               "I QV >> UMP:ConsetGathered\n", "I QV >> Admob:AttemptingInit\n",
               "I QV >> Adapter: rimshot.sdk.MobileAds is initialized.\n"
               "I QV >> Admob:Initialized\n"
-              "I QV >> Admob:smallBanner:LoadRequest_H_Ecpm\n"
-              "I QV >> Admob:mediumBanner:LoadRequest_H_Ecpm\n"
               "I QV >> Admob:iad:LoadRequest_H_Ecpm\n"
               "I QV >> Admob:riad:LoadRequest_H_Ecpm\n",
               "I QV >> Admob:iad:Loaded \n",
@@ -149,8 +149,9 @@ TEST_F(Program, EveryScreenWithAnInterstitialStepReachesTheAdService) {
          << "at 115 press HUD/FailPanel/Card/Buttons/Home\n";
   for (int t = 2; t < 120; ++t) script << "at " << t << " ad close\n";
   script.close();
-  const Result r = Rimshot({"--headless", "--data-dir", data.string(), "--script",
-                            (dir / "screens.txt").string(), "--max-seconds", "120"});
+  Result r = Rimshot({"--headless", "--data-dir", data.string(), "--script",
+                      (dir / "screens.txt").string(), "--max-seconds", "120"});
+  r.out = WithoutAsides(r.out);
   ASSERT_EQ(r.exitCode, 0) << r.out;
   EXPECT_EQ(("\n" + r.out).find("\nE "), std::string::npos) << r.out;
   const std::string show = "I QV >> Admob:iad:ShowCall_H_Ecpm\nI QV >> Admob:iad:WillDisplay\n";
