@@ -102,18 +102,19 @@ void GameRuntime::KeepConsentIn(const std::filesystem::path& file) {
 
 void GameRuntime::RegisterSdkCommands() {
   using Args = engine::ScriptRunner::Args;
-  script.Register({"ad", "ad close|click|hold",
+  script.Register({"ad", "ad close|skip|click|hold",
                    [](const Args& a) -> engine::Status {
                      if (engine::Status counted = engine::ExpectCount(a, 1); !counted)
                        return counted;
-                     if (a[0] != "close" && a[0] != "click" && a[0] != "hold")
-                       return engine::Fail("expected close, click or hold");
+                     if (a[0] != "close" && a[0] != "skip" && a[0] != "click" && a[0] != "hold")
+                       return engine::Fail("expected close, skip, click or hold");
                      return {};
                    },
                    [this](const Args& a) {
                      if (!ads.showing() && a[0] != "hold")
                        engine::Log::Info("ad " + a[0] + ": no ad on screen");
                      if (a[0] == "close") ads.CloseAd();
+                     if (a[0] == "skip") ads.SkipAd();
                      if (a[0] == "click") ads.ClickAd();
                      if (a[0] == "hold") ads.HoldAds();
                    }});

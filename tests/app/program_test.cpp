@@ -139,7 +139,7 @@ TEST_F(Program, RefusesBadCommandLinesAndScriptsWithExitTwoWritingNothing) {
       {{"--headless", "--ads", "video=fill"}, "--ads: unknown setting \"video\""},
       {{"--headless", "--ads", "latency"}, "--ads: \"latency\" is not KEY=VALUE"},
       {{"--headless", "--script", script("ad.txt", "at 0 ad open\nat 1 quit\n")},
-       "ad.txt:1: expected close, click or hold"},
+       "ad.txt:1: expected close, skip, click or hold"},
       {{"--headless", "--screenshot-at", "1x", "F"},
        "--screenshot-at: expected SECONDS to be a number 0 or more, got \"1x\""},
       {{"--headless", "--screenshot-at", "nan", "F"}, "got \"nan\""},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <ostream>
@@ -29,6 +30,7 @@ struct Outcome {
   const char* reason;
   int payments;            // rewards paid for one press
   double holdSeconds = 0;  // the ad stays up this long before the close, checked unpaid
+  bool skip = false;       // the player leaves the ad after holdSeconds, before its countdown
 };
 
 inline void PrintTo(const Outcome& outcome, std::ostream* os) {
@@ -44,8 +46,9 @@ inline std::string OutcomeName(const ::testing::TestParamInfo<Outcome>& info) {
 }
 
 // Every case each control meets: a reward reported pays once; a video that fails to show, or
-// one still up before its countdown ended, pays nothing yet; no video, no network or no consent
-// grey the control with its reason and a press pays nothing.
+// one still up before its countdown ended, pays nothing yet, and one left before then pays
+// nothing at all; no video, no network or no consent grey the control with its reason and a
+// press pays nothing.
 inline const Outcome kOutcomes[] = {
     {"reward reported", "rewarded=fill", true, true, true, "", 1},
     {"held past its countdown, then closed", "rewarded=fill", true, true, true, "", 1, 6},
@@ -53,6 +56,7 @@ inline const Outcome kOutcomes[] = {
     {"no video", "rewarded=nofill", true, true, false, "NO VIDEO YET", 0},
     {"offline", "rewarded=fill", true, false, false, "NO CONNECTION", 0},
     {"before consent", "rewarded=fill", false, true, false, "ADS NOT ALLOWED", 0},
+    {"left before its countdown", "rewarded=fill", true, true, true, "", 0, 3, true},
 };
 
 // A game whose ad manager started over the ad network `outcome.ads`, the consent form answered
@@ -112,11 +116,15 @@ inline void PressOffer(RewardedWorld& world, const Outcome& outcome, const std::
   if (outcome.holdSeconds > 0) world.ads.HoldAds();
   ASSERT_TRUE(button->Click()) << path;
   if (outcome.holdSeconds > 0) {
-    world.Run(4);
+    const double before = std::min(outcome.holdSeconds, 4.0);
+    world.Run(before);
     ASSERT_TRUE(world.ads.showing()) << "the video is up";
     EXPECT_EQ(paid(), 0) << "nothing before the ad reports its reward";
-    world.Run(outcome.holdSeconds - 4);
-    world.ads.CloseAd();
+    world.Run(outcome.holdSeconds - before);
+    if (outcome.skip)
+      world.ads.SkipAd();
+    else
+      world.ads.CloseAd();
   }
   world.Run(7);
   EXPECT_FALSE(world.ads.showing());

@@ -106,9 +106,9 @@ TEST(SdkCommands, ABadAdOrConsentLineIsRefusedWithItsUsage) {
     const char* line;
     const char* error;
   } cases[] = {
-      {"at 0 ad open", "expected close, click or hold (usage: ad close|click|hold)"},
-      {"at 0 ad", "usage: ad close|click|hold"},
-      {"at 0 ad close now", "usage: ad close|click|hold"},
+      {"at 0 ad open", "expected close, skip, click or hold (usage: ad close|skip|click|hold)"},
+      {"at 0 ad", "usage: ad close|skip|click|hold"},
+      {"at 0 ad close now", "usage: ad close|skip|click|hold"},
       {"at 0 consent maybe", "expected accept or decline (usage: consent accept|decline)"},
       {"at 0 consent", "usage: consent accept|decline"},
   };

@@ -72,6 +72,7 @@ struct AdsCore {
   double openedAt = 0;
   bool rewardGiven = false;
   bool closeAsked = false;
+  bool skipAsked = false;
   int clicksAsked = 0;
   std::vector<std::weak_ptr<BannerState>> banners;
   int bannersMade = 0;

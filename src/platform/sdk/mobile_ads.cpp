@@ -57,6 +57,11 @@ void MobileAds::CloseAd() {
   if (core_->showing || core_->toOpen) core_->closeAsked = true;
 }
 
+void MobileAds::SkipAd() {
+  std::lock_guard lock(core_->mutex);
+  if (core_->showing || core_->toOpen) core_->skipAsked = true;
+}
+
 void MobileAds::ClickAd() {
   std::lock_guard lock(core_->mutex);
   if (core_->showing) ++core_->clicksAsked;
@@ -149,7 +154,12 @@ void MobileAds::DeliverUntil(double now) {
       const double up = now - core.openedAt;
       const double countdown =
           rewarded ? core.settings.rewardedSeconds : core.settings.interstitialSeconds;
-      if (up >= countdown) {
+      if (core.skipAsked) {
+        core.showing = nullptr;
+        core.skipAsked = core.closeAsked = false;
+        resumed = true;
+        sdk.At(now, [ad] { ad->closed.Raise(); });
+      } else if (up >= countdown) {
         if (rewarded && !core.rewardGiven) {
           core.rewardGiven = true;
           sdk.At(now, [ad] {

@@ -51,6 +51,9 @@ class MobileAds : public System {
   void CloseAd();
   // A click on the ad: its clicked event.
   void ClickAd();
+  // The player leaves the ad before its countdown ends: it closes at the next frame boundary,
+  // and a rewarded ad closed so reports no reward.
+  void SkipAd();
   // From now on ads stay up until CloseAd (a script that closes ads itself).
   void HoldAds() { hold_ = true; }
 
