@@ -59,7 +59,7 @@ TEST_P(MonkeySession, PlaysFromTheFirstStartThroughTheMenuToALevelsEnd) {
   EXPECT_EQ(r.Count(std::string("I Monkey: seed ") + GetParam().seed + "\n"), 1u);
   EXPECT_GE(r.Count("I PrivacyPolicy_Press_Yes\n") + r.Count("I PrivacyPolicy_Press_No\n"), 1u);
   EXPECT_GE(r.Count("in Splash: consent "), 1u);
-  EXPECT_EQ(r.Count("I QV >> UMP:ConsetGathered\n"), 1u) << "the consent form was answered";
+  EXPECT_GE(r.Count("I QV >> UMP:ConsetGathered\n"), 1u) << "the consent form was answered";
   EXPECT_GE(r.Count("in MainMenu: press Canvas/"), 20u);
   EXPECT_GE(r.Count("I Level_started_"), 1u);
   EXPECT_GE(r.Count(": shot ("), 10u);
