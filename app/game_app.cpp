@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/device/stop_signals.h"
 #include "tools/autoplayer.h"
+#include "tools/monkey.h"
 
 namespace app {
 
@@ -26,10 +27,11 @@ engine::DeviceSettings DeviceFrom(const Options& o) {
 GameApp::GameApp(Options options, const engine::SceneCatalog& scenes)
     : options_(std::move(options)),
       runtime_(engine::OpenAudioDevice(options_.headless), clips_, scenes, DeviceFrom(options_)) {
-  if (options_.seed) runtime_.engine.random().Seed(*options_.seed);
+  // A monkey's run is replayed from its command line: its SEED stands in for a missing --seed.
+  const std::optional<uint64_t> seed = options_.seed ? options_.seed : options_.monkey;
+  if (seed) runtime_.engine.random().Seed(*seed);
   // The --ads text was checked with the command line.
-  if (const engine::Status ads = runtime_.ConfigureAds(options_.ads, options_.seed.value_or(0));
-      !ads)
+  if (const engine::Status ads = runtime_.ConfigureAds(options_.ads, seed.value_or(0)); !ads)
     engine::Log::Error(ads.error());
   runtime_.screen.width = options_.width;
   runtime_.screen.height = options_.height;
@@ -112,6 +114,7 @@ bool GameApp::Finished() const {
 
 int GameApp::Run() {
   if (options_.autoplay) runtime_.engine.CreateObject("Autoplayer").AddComponent<Autoplayer>();
+  if (options_.monkey) monkey_ = std::make_unique<Monkey>(runtime_.engine, *options_.monkey);
   if (options_.scene.empty()) {
     runtime_.engine.LoadScene(size_t{0});
   } else {

@@ -11,6 +11,8 @@
 #include "platform/store/prefs.h"
 #include "scenes/game_runtime.h"
 
+class Monkey;
+
 namespace app {
 
 // One run of the program: the store, the game's runtime and, unless headless, the window;
@@ -41,6 +43,8 @@ class GameApp {
   engine::ClipLibrary clips_;
   scenes::GameRuntime runtime_;
   std::unique_ptr<engine::WindowedRun> window_;
+  // Leaves the engine's frame before the engine goes.
+  std::unique_ptr<Monkey> monkey_;
 };
 
 }  // namespace app

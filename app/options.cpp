@@ -83,7 +83,9 @@ Parsed ParseCommandLine(int argc, char** argv) {
   cli.set_version_flag("--version", std::string(RIMSHOT_VERSION));
 
   Options options;
-  std::string dataDir, seed, maxSeconds, memoryMb, size;
+  std::string dataDir, seed, monkey, maxSeconds, memoryMb, size;
+  const std::string wholeSeed =
+      "expected a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max());
   cli.add_flag("--headless", options.headless,
                "No window or audio; fixed frame step, as fast as possible");
   cli.add_option("--data-dir", dataDir, "Where the preference store lives");
@@ -92,8 +94,7 @@ Parsed ParseCommandLine(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   cli.add_option("--seed", seed, "Seeds every random draw of the game")
       ->type_name("N")
-      ->check(Expect(Whole<uint64_t>, "expected a whole number from 0 to " +
-                                          std::to_string(std::numeric_limits<uint64_t>::max())));
+      ->check(Expect(Whole<uint64_t>, wholeSeed));
   cli.add_option("--max-seconds", maxSeconds,
                  "Stop after this many seconds of run time (without it, run until quit)")
       ->type_name("S")
@@ -112,8 +113,16 @@ Parsed ParseCommandLine(int argc, char** argv) {
         // CLI11 names the option itself.
         return parsed ? std::string() : parsed.error().substr(std::string_view("--ads: ").size());
       });
-  cli.add_flag("--autoplay", options.autoplay,
-               "A built-in player aims and shoots, and presses on through result screens");
+  CLI::Option* autoplay =
+      cli.add_flag("--autoplay", options.autoplay,
+                   "A built-in player aims and shoots, and presses on through result screens");
+  cli.add_option("--monkey", monkey,
+                 "A bot presses random controls, swipes, answers ads and consent, goes to the "
+                 "background and offline now and then; SEED seeds its draws")
+      ->type_name("SEED")
+      ->check(Expect(Whole<uint64_t>, wholeSeed))
+      // Both would drive the one pointer.
+      ->excludes(autoplay);
   cli.add_option("--size", size, "Window size in pixels, WxH (default 540x960)")
       ->type_name("WxH")
       ->check(Expect(Size, "expected WxH, each from " + std::to_string(kMinSide) + " to " +
@@ -173,6 +182,7 @@ Parsed ParseCommandLine(int argc, char** argv) {
   options.dataDir = dir;
   if (!size.empty()) std::tie(options.width, options.height) = *Size(size);
   if (!seed.empty()) options.seed = Whole<uint64_t>(seed);
+  if (!monkey.empty()) options.monkey = Whole<uint64_t>(monkey);
   if (!maxSeconds.empty()) options.maxSeconds = Limit(maxSeconds);
   if (!memoryMb.empty()) options.memoryMb = Megabytes(memoryMb);
   return options;

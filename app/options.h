@@ -21,6 +21,7 @@ struct Options {
   bool offline = false;
   std::string ads;  // --ads SETTINGS, checked by engine::ParseAdsSettings
   bool autoplay = false;
+  std::optional<uint64_t> monkey;  // --monkey SEED
   int width = 540;
   int height = 960;
   bool fullScreen = false;

@@ -4,17 +4,12 @@
 #include <span>
 
 #include "gameplay/gameplay_controller.h"
-#include "gameplay/hoop_motion.h"
 #include "platform/automation/pointer_script.h"
 #include "platform/core/log.h"
-#include "platform/device/screen.h"
-#include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_system.h"
-#include "shooting/goal_area.h"
-#include "shooting/goal_hoop.h"
 #include "shooting/shooter.h"
-#include "shooting/shot_ball.h"
+#include "tools/court_view.h"
 #include "tools/shot_planner.h"
 #include "ui/level_complete_listner.h"
 #include "ui/level_fail_listner.h"
@@ -25,19 +20,6 @@ namespace {
 // level where the panel offers it, and replays the level where it does not.
 constexpr const char* kAfterWin[] = {"Card/Buttons3/Next", "Card/Buttons2/Restart"};
 constexpr const char* kAfterLoss[] = {"Card/Buttons/Restart"};
-
-// The rim of the level being played: its hoop's ring center, moving with the hoop.
-std::function<glm::vec3(double)> RimOf(engine::Engine& engine) {
-  GoalHoop* hoop = engine.FindFirstActive<GoalHoop>();
-  if (!hoop) return {};
-  const glm::vec3 center = hoop->transform().TransformPoint(GoalHoop::RingCenter());
-  const HoopMotion* motion = hoop->gameObject().GetComponent<HoopMotion>();
-  if (!motion) return [center](double) { return center; };
-  engine::Ref<const HoopMotion> ref(motion);
-  const double now = engine.time().fixedTime;
-  return
-      [center, ref, now](double ahead) { return ref ? ref->Predict(center, now + ahead) : center; };
-}
 
 }  // namespace
 
@@ -83,9 +65,7 @@ void Autoplayer::OnFrame() {
   if (!shooter || !shooter->cameraForShooter) return;
   // Once the level is decided its result panel covers the court; nothing is left to shoot for.
   if (controller_ && (controller_->LevelComplete() || controller_->LevelFail())) return;
-  engine::GameObject* ball = shooter->objBall();
-  const ShotBall* marker = ball ? ball->GetComponent<ShotBall>() : nullptr;
-  if (shooter->state() != Shooter::ShotState::Ready || !marker || marker->isActive()) {
+  if (!BallWaiting(*shooter)) {
     readySince_ = -1;
     return;
   }
@@ -95,17 +75,11 @@ void Autoplayer::OnFrame() {
   if (readySince_ < 0) readySince_ = now;
   if (now - readySince_ < aimSeconds) return;
 
-  ShotWorld world;
-  if (auto* physics = engine().Service<engine::PhysicsWorld>())
-    world.gravity = -physics->gravity().y;
-  if (auto* screen = engine().Service<engine::Screen>())
-    world.screen = {static_cast<float>(screen->width), static_cast<float>(screen->height)};
-  world.frameSeconds = frameSeconds_;
-  world.rimAt = RimOf(engine());
+  ShotWorld world = CourtNow(engine(), frameSeconds_);
   if (onlyFrames > 0) world.minFrames = world.maxFrames = onlyFrames;
 
-  const auto plan =
-      PlanShot(*shooter, *shooter->cameraForShooter, ball->transform().position(), world);
+  const auto plan = PlanShot(*shooter, *shooter->cameraForShooter,
+                             shooter->objBall()->transform().position(), world);
   if (!plan) {
     if (!reportedNoShot_) engine::Log::Info("Autoplay: no scoring shot from here");
     reportedNoShot_ = true;

@@ -15,7 +15,12 @@ void GameManager::Load_Scene(const std::string& scenename, float _delay) {
 
 engine::Routine GameManager::CR_LoadScene(std::string _sceneIndex, float duration) {
   Constants::Permanent_Logs("Loading Scene");
+  const unsigned long long loadsBefore = engine().scenesLoaded();
   co_await engine::WaitSeconds{duration};
+  // A player who has moved on to another scene meanwhile (on from the menu to a level, say)
+  // is not taken back; a load now would also cut off the loading screen's own load and leave
+  // its cover up for good.
+  if (engine().scenesLoaded() != loadsBefore) co_return;
   engine().LoadScene(_sceneIndex);
 }
 

@@ -23,7 +23,8 @@ class GameManager : public GenericSingletonClass<GameManager> {
   // Starts CR_LoadScene on this object and returns at once.
   void Load_Scene(const std::string& scenename, float _delay);
   // Waits `duration` seconds of game time, then loads the named scene in place of the current
-  // one. Callers may also start it on Instance() themselves.
+  // one, unless another scene has been loaded meanwhile. Callers may also start it on
+  // Instance() themselves.
   engine::Routine CR_LoadScene(std::string _sceneIndex, float duration);
   // The gameplay scene of the saved "lastselectedMode": 1 to 4 give "GamePlay2" to
   // "GamePlay5", anything else "GamePlay1".

@@ -131,6 +131,13 @@ TEST_F(Program, RefusesBadCommandLinesAndScriptsWithExitTwoWritingNothing) {
        "--seed: expected a whole number from 0 to 18446744073709551615, got \"-1\""},
       {{"--headless", "--seed", "18446744073709551616"}, "got \"18446744073709551616\""},
       {{"--headless", "--seed", "1.5"}, "--seed: expected a whole number"},
+      {{"--headless", "--monkey", "-1"},
+       "--monkey: expected a whole number from 0 to 18446744073709551615, got \"-1\""},
+      {{"--headless", "--monkey", "1.5"}, "--monkey: expected a whole number"},
+      {{"--headless", "--monkey", "7 "}, "--monkey: expected a whole number"},
+      {{"--headless", "--monkey"}, "--monkey"},
+      // Both would drive the one pointer.
+      {{"--headless", "--monkey", "1", "--autoplay"}, "--autoplay excludes --monkey"},
       {{"--headless", "--size", "4294967840x960"},
        "--size: expected WxH, each from 64 to 16384, for example 540x960, got \"4294967840x960\""},
       {{"--headless", "--size", "540x960x2"}, "--size: expected WxH"},

@@ -55,6 +55,22 @@ TEST(SceneFlow, ATimedLoadWaitsOutTheTimeScaleOfZero) {
   EXPECT_EQ(world.engine.currentSceneName(), "MainMenu");
 }
 
+// A timed load asked for before the player moved on to another scene is dropped: it would take
+// them back, and cut off the loading screen's own load, whose cover would stay up for good.
+TEST(SceneFlow, ATimedLoadIsDroppedOnceAnotherSceneHasBeenLoaded) {
+  GameWorld world;
+  Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
+  world.engine.LoadScene("MainMenu");
+  world.Frames(1);
+  // The privacy prompt answered in the menu reloads the menu ten seconds later.
+  GameManager::Instance().Load_Scene("MainMenu", 10);
+  world.Run(2);
+  world.engine.LoadScene("Loading");
+  world.Run(15);
+  EXPECT_EQ(world.engine.currentSceneName(), "GamePlay2");
+  EXPECT_EQ(world.engine.FindPath("LoadingScreen"), nullptr) << "the loading cover is gone";
+}
+
 namespace {
 
 // The loading scene with mode 1 saved, watched frame by frame.
