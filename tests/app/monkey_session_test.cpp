@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/coin_ledger_lines.h"
 #include "app/run_program.h"
 
 namespace {
@@ -64,6 +65,12 @@ TEST_P(MonkeySession, PlaysFromTheFirstStartThroughTheMenuToALevelsEnd) {
   EXPECT_GE(r.Count("I Level_started_"), 1u);
   EXPECT_GE(r.Count(": shot ("), 10u);
   EXPECT_GE(r.Count("I Lvl_complete_") + r.Count("I Lvl_Fail_"), 1u) << "no level ended";
+  // The coin ledger adds up to the balance the store holds, from the empty store's none.
+  const LedgerReading ledger = ReadLedger(r.stdOut);
+  EXPECT_EQ(ledger.broken, "");
+  EXPECT_GE(ledger.lines, 1);
+  EXPECT_EQ(ledger.first.value_or(-1), 0);
+  EXPECT_EQ(std::to_string(ledger.sum), Saved(Dir(), "TotalLevelreward"));
   // Each line is one action, in the order of the run's time.
   const std::vector<std::string> lines = MonkeyLines(r);
   ASSERT_GT(lines.size(), 300u);
