@@ -83,7 +83,8 @@ TEST_F(Program, KilledAtRandomMomentsOfPlayTheStoreLosesNothingLogged) {
                               "fill=0.6,interstitial.high=error+fill,rewarded=showfail+fill",
                               "--max-seconds", "36000", "--data-dir", data},
                              limit);
-    ASSERT_TRUE(r.timedOut) << "the run ended before its kill:\n" << r.out;
+    // A random tap on Quit's Yes ends a run before its kill; it must end cleanly.
+    ASSERT_TRUE(r.timedOut || r.exitCode == 0) << r.out;
     const LedgerReading ledger = ReadLedger(r.stdOut);
     ASSERT_EQ(ledger.broken, "") << r.stdOut;
     if (ledger.first) {
