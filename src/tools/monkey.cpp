@@ -254,13 +254,23 @@ void Monkey::RandomSwipe() {
     if (point.name == "ball" && point.at && random_.Range(0, 2) == 0) from = *point.at;
   const glm::vec2 to(random_.Range(0.0f, size.x), random_.Range(0.0f, size.y));
   const double seconds = random_.Range(0.05f, 0.8f);
+  if (OnEndingControl(from) || OnEndingControl(to)) return;
   engine_.Service<engine::PointerScript>()->Swipe(from, to, seconds);
   Report("swipe " + Point(from) + " to " + Point(to) + " in " + Seconds(seconds));
+}
+
+bool Monkey::OnEndingControl(const glm::vec2& at) const {
+  // Not even by chance on the button that ends the program.
+  if (const auto* ui = engine_.Service<engine::UiSystem>())
+    for (const VisibleControl& c : VisibleControls(engine_, *ui))
+      if (EndsTheRun(c.path) && c.box.Contains(at)) return true;
+  return false;
 }
 
 void Monkey::RandomTap() {
   const glm::vec2 size = engine::ScreenSizeOf(engine_);
   const glm::vec2 at(random_.Range(0.0f, size.x), random_.Range(0.0f, size.y));
+  if (OnEndingControl(at)) return;
   engine_.Service<engine::PointerScript>()->Tap(at);
   Report("tap " + Point(at));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
 
@@ -46,6 +47,8 @@ class Monkey : public engine::System {
   bool TryShot();
   void PressControl(const VisibleControl& control);
   void RandomSwipe();
+  // Whether `at` lies on a control that would end the program.
+  bool OnEndingControl(const glm::vec2& at) const;
   void RandomTap();
   void GoToBackground(double now);
   void DropNetwork(double now);

@@ -157,6 +157,34 @@ TEST(Monkey, PressesOnlyWhatAPlayerCouldPressAndReportsEachPress) {
   }
 }
 
+// The quit confirmation's Yes, covering most of the screen, is never pressed nor tapped by
+// chance: a long run must not end halfway. The button beside it is pressed.
+TEST(Monkey, NeverEndsTheRunThroughQuitsYes) {
+  engine::Log::Capture log;
+  GameWorld world;
+  world.Spawn(R"({"include": ["ui_kit.json"], "objects": [
+    {"use": "Canvas", "children": [{"name": "QuitPanel", "children": [
+      {"use": "Button", "name": "Yes",
+       "with": {"place": {"centered": [0, 100], "size": [1000, 1500]}, "label": "YES"}},
+      {"use": "Button", "name": "No",
+       "with": {"place": {"centered": [0, -850], "size": [400, 120]}, "label": "NO"}}]}]}]})");
+  int yes = 0, no = 0;
+  world.engine.FindPath("Canvas/QuitPanel/Yes")->GetComponent<engine::Button>()->AddListener([&] {
+    ++yes;
+  });
+  world.engine.FindPath("Canvas/QuitPanel/No")->GetComponent<engine::Button>()->AddListener([&] {
+    ++no;
+  });
+  Monkey monkey(world.engine, 5);
+  world.Run(300);
+  EXPECT_EQ(yes, 0);
+  EXPECT_GT(no, 5);
+  const std::vector<std::string> texts = log.texts();
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+    return text.find(": press Canvas/QuitPanel/No") != std::string::npos;
+  }));
+}
+
 TEST(Monkey, ReportsAScreenWithNothingToPressForTwentySecondsOnce) {
   engine::Log::Capture log;
   GameWorld world;
