@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/render/ambient_light.h"
 #include "platform/render/camera.h"
 #include "platform/render/directional_light.h"
@@ -94,6 +95,8 @@ void Renderer::EndFrame() {
   for (const auto& png : pendingShots_) SaveWindowPng(png, window_.size());
   pendingShots_.clear();
   window_.Swap();
+  // What the start-up benchmark waits for: the moment the player first sees the game.
+  if (framesDrawn_ == 0) Log::Info("First frame shown");
   if (++framesDrawn_ % kSweepFrames == 0) passes_->cache.Sweep();
 }
 
