@@ -23,9 +23,9 @@ engine::DeviceSettings DeviceFrom(const Options& o) {
 }
 }  // namespace
 
-GameApp::GameApp(Options options, const engine::SceneCatalog& scenes)
+GameApp::GameApp(Options options, const engine::SceneCatalog& scenes, engine::ClipLibrary& clips)
     : options_(std::move(options)),
-      runtime_(engine::OpenAudioDevice(options_.headless), clips_, scenes, DeviceFrom(options_)) {
+      runtime_(engine::OpenAudioDevice(options_.headless), clips, scenes, DeviceFrom(options_)) {
   if (options_.seed) runtime_.engine.random().Seed(*options_.seed);
   // The --ads text was checked with the command line.
   if (const engine::Status ads = runtime_.ConfigureAds(options_.ads, options_.seed.value_or(0));

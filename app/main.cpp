@@ -14,13 +14,18 @@ int main(int argc, char** argv) {
   if (const auto* prefs = std::get_if<app::PrefsCommand>(&parsed))
     return app::RunPrefsCommand(*prefs);
   if (std::holds_alternative<app::CheckCommand>(parsed)) return app::RunCheckCommand();
+  const auto& options = std::get<app::Options>(parsed);
+  // Made on the worker pool while the files are checked and the window opens; a headless run
+  // makes a clip only if something reads its samples.
+  engine::ClipLibrary clips;
+  if (!options.headless) clips.Prepare();
   // A broken scene or configuration file is a broken install: found before anything runs or is
   // stored.
   auto scenes = app::LoadCheckedScenes(std::cerr);
   const bool adsSound = app::CheckAdsConfig(std::cerr);
   const bool webSound = app::CheckWebAddresses(std::cerr);
   if (!scenes || !adsSound || !webSound) return 2;
-  app::GameApp game(std::get<app::Options>(parsed), *scenes);
+  app::GameApp game(options, *scenes, clips);
   if (const int code = game.Prepare()) return code;
   return game.Run();
 }

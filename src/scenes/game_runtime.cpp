@@ -22,6 +22,7 @@ GameRuntime::GameRuntime(std::unique_ptr<engine::AudioDevice> audio, engine::Cli
       assets(meshes, textures, &clips),
       engine(scenes.MakeSceneList(registry, assets)),
       windowed_(deviceSettings.windowed) {
+  assets.prepareTextures = windowed_;
   // A run starts with no ad loaded and every waterfall at its high tier.
   AdmobAdsManager::ResetRunState();
   engine.Provide<engine::Screen>(screen);

@@ -19,6 +19,9 @@ class SceneAssets {
  public:
   SceneAssets(MeshCache& meshes, TextureCache& textures, const ClipLibrary* clips)
       : meshes_(&meshes), textures_(&textures), clips_(clips) {}
+  // Textures named by a scene start painting on the worker pool as the scene is read, so they
+  // are ready by its first frame; off (a headless run), they are painted only if read.
+  bool prepareTextures = false;
   static SceneAssets CheckOnly() { return SceneAssets(); }
 
   std::shared_ptr<const engine::Mesh> MeshFor(const MeshShape& shape);
