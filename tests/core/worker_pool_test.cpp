@@ -7,6 +7,7 @@
 #include <future>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "platform/core/log.h"
 
@@ -71,6 +72,42 @@ TEST(WorkerPool, WorkThatThrowsIsLoggedAndTheRestRuns) {
   ASSERT_TRUE(Eventually([&] { return done == 1; }));
   EXPECT_TRUE(capture.Contains("worker: no paint left"));
   EXPECT_TRUE(capture.Contains("worker: work failed"));
+}
+
+TEST(WorkerPool, ForEachCallsEveryIndexOnceAndReturnsOnceAllHaveReturned) {
+  for (const size_t count : {size_t{0}, size_t{1}, size_t{7}, size_t{64}}) {
+    SCOPED_TRACE(count);
+    WorkerPool pool(3, 50ms);
+    std::vector<std::atomic<int>> calls(count);
+    std::atomic<size_t> returned = 0;
+    pool.ForEach(count, [&](size_t i) {
+      std::this_thread::sleep_for(100us);
+      ++calls[i];
+      ++returned;
+    });
+    EXPECT_EQ(returned, count);
+    for (size_t i = 0; i < count; ++i) EXPECT_EQ(calls[i], 1) << i;
+  }
+}
+
+TEST(WorkerPool, ForEachGoesAheadOfWorkWaitingAndOnWhileEveryThreadIsBusy) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  WorkerPool pool(1, 1s);
+  std::atomic<bool> begun = false;
+  pool.Post([&] {
+    begun = true;
+    released.wait();
+  });
+  ASSERT_TRUE(Eventually([&] { return begun.load(); }));
+  std::atomic<int> waited = 0;
+  pool.Post([&] { ++waited; });
+  std::atomic<int> calls = 0;
+  pool.ForEach(5, [&](size_t) { ++calls; });
+  EXPECT_EQ(calls, 5);
+  EXPECT_EQ(waited, 0);
+  release.set_value();
+  EXPECT_TRUE(Eventually([&] { return waited == 1; }));
 }
 
 TEST(WorkerPool, EndingWaitsForWorkBegunAndDropsTheRest) {

@@ -1,6 +1,7 @@
 #include "platform/core/worker_pool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <string>
 
@@ -40,8 +41,40 @@ int WorkerPool::threads() const {
 }
 
 void WorkerPool::Post(std::function<void()> work) {
+  Enqueue(std::move(work), false);
+}
+
+void WorkerPool::ForEach(size_t count, const std::function<void(size_t)>& each) {
+  struct Shared {
+    std::atomic<size_t> next = 0;
+    size_t done = 0;
+    std::mutex mutex;
+    std::condition_variable finished;
+  };
+  auto shared = std::make_shared<Shared>();
+  // Calls are claimed one at a time; a helper that starts once all are claimed does nothing,
+  // so `each` is never called after this returns.
+  auto work = [shared, count, &each] {
+    for (size_t i; (i = shared->next++) < count;) {
+      each(i);
+      std::lock_guard lock(shared->mutex);
+      if (++shared->done == count) shared->finished.notify_all();
+    }
+  };
+  const size_t helpers = std::min(count, static_cast<size_t>(maxThreads_)) - (count > 0 ? 1 : 0);
+  for (size_t h = 0; h < helpers; ++h) Enqueue(work, true);
+  work();
+  std::unique_lock lock(shared->mutex);
+  shared->finished.wait(lock, [&] { return shared->done == count; });
+}
+
+void WorkerPool::Enqueue(std::function<void()> work, bool first) {
   std::lock_guard lock(mutex_);
-  queue_.push_back(std::move(work));
+  if (first) {
+    queue_.push_front(std::move(work));
+  } else {
+    queue_.push_back(std::move(work));
+  }
   // A waiting thread takes the work; one more starts when every waiting one has some already.
   if (idle_ > 0) wake_.notify_one();
   if (idle_ >= static_cast<int>(queue_.size())) return;

@@ -27,6 +27,9 @@ class WorkerPool {
   ~WorkerPool();
 
   void Post(std::function<void()> work);
+  // Calls each(0) to each(count - 1) on the calling thread and on the pool's threads at once,
+  // ahead of the work waiting, and returns once every call has returned. `each` must not throw.
+  void ForEach(size_t count, const std::function<void(size_t)>& each);
   // Threads running now, busy or lingering.
   int threads() const;
   int maxThreads() const { return maxThreads_; }
@@ -42,6 +45,7 @@ class WorkerPool {
     bool done = false;
   };
   void Serve(Worker& self);
+  void Enqueue(std::function<void()> work, bool first);
 
   const int maxThreads_;
   const std::chrono::milliseconds linger_;

@@ -6,6 +6,7 @@
 #include <glm/gtc/constants.hpp>
 #include <vector>
 
+#include "platform/core/worker_pool.h"
 #include "platform/render/mesh.h"
 
 namespace engine {
@@ -55,14 +56,20 @@ template <class F>
 std::shared_ptr<const Texture> Paint(int width, int height, TextureSampling sampling, F color) {
   return std::make_shared<const Texture>(width, height, sampling, [width, height, color] {
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    size_t at = 0;
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        const glm::vec4 c = color((static_cast<float>(x) + 0.5f) / static_cast<float>(width),
-                                  (static_cast<float>(y) + 0.5f) / static_cast<float>(height));
-        for (int k = 0; k < 4; ++k) rgba[at++] = Byte(c[k]);
+    // Bands of rows are painted side by side: a large floor would be most of a first frame.
+    constexpr int kBandRows = 32;
+    const int bands = (height + kBandRows - 1) / kBandRows;
+    WorkerPool::Shared().ForEach(static_cast<size_t>(bands), [&](size_t band) {
+      const int first = static_cast<int>(band) * kBandRows;
+      size_t at = static_cast<size_t>(first) * static_cast<size_t>(width) * 4;
+      for (int y = first; y < std::min(first + kBandRows, height); ++y) {
+        for (int x = 0; x < width; ++x) {
+          const glm::vec4 c = color((static_cast<float>(x) + 0.5f) / static_cast<float>(width),
+                                    (static_cast<float>(y) + 0.5f) / static_cast<float>(height));
+          for (int k = 0; k < 4; ++k) rgba[at++] = Byte(c[k]);
+        }
       }
-    }
+    });
     return rgba;
   });
 }

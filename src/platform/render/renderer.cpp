@@ -9,6 +9,7 @@
 #include "platform/render/drawable.h"
 #include "platform/render/frame_target.h"
 #include "platform/render/gpu_cache.h"
+#include "platform/render/imgui_session.h"
 #include "platform/render/mesh_lods.h"
 #include "platform/render/overlay_pass.h"
 #include "platform/render/particle_pass.h"
@@ -121,6 +122,7 @@ void Renderer::Draw() {
   }
   p.target.Present();
   glViewport(0, 0, size.x, size.y);
+  window_.imgui().AwaitFonts();
   drawCalls_ += p.overlays.Draw(size, engine_.time().unscaledDeltaTime);
 }
 

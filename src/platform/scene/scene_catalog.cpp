@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/core/engine.h"
+#include "platform/core/worker_pool.h"
 #include "platform/scene/json.h"
 #include "platform/scene/scene_assets.h"
 #include "platform/scene/scene_builder.h"
@@ -50,10 +52,15 @@ SceneCatalog SceneCatalog::ReadAll(const std::filesystem::path& dir,
     errors.push_back(names.error());
     return catalog;
   }
-  for (const std::string& name : *names) {
-    auto document = SceneDocument::Load(dir, name + ".json");
+  // The files are read side by side: reading them is most of what a start does before its
+  // first frame.
+  std::vector<std::optional<Result<SceneDocument>>> read(names->size());
+  WorkerPool::Shared().ForEach(
+      read.size(), [&](size_t i) { read[i] = SceneDocument::Load(dir, (*names)[i] + ".json"); });
+  for (size_t i = 0; i < read.size(); ++i) {
+    Result<SceneDocument>& document = *read[i];
     if (document) {
-      catalog.scenes_.push_back({name, std::move(*document)});
+      catalog.scenes_.push_back({(*names)[i], std::move(*document)});
     } else {
       errors.push_back(document.error());
     }
