@@ -8,6 +8,7 @@
 #include <set>
 #include <thread>
 
+#include "global/pref_keys.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/render/mesh_renderer.h"
 #include "support/game_world.h"
@@ -69,6 +70,30 @@ TEST(AssetMaking, AWindowedRunPaintsASceneTexturesAheadOfItsFirstFrame) {
   while (!allPainted() && std::chrono::steady_clock::now() < until)
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   EXPECT_TRUE(allPainted());
+}
+
+TEST(AssetMaking, TheLoadingScenePaintsTheNextSceneTexturesBeforeItIsApplied) {
+  TestStore store;
+  engine::Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
+  engine::ClipLibrary clips;
+  engine::DeviceSettings windowed;
+  windowed.windowed = true;
+  scenes::GameRuntime runtime(std::make_unique<engine::SilentAudioDevice>(), clips,
+                              GameWorld::Scenes(), windowed);
+  runtime.engine.LoadScene("Loading");
+  // The loading bar holds the gameplay scene back for a few seconds; frames go on meanwhile.
+  int frames = 0;
+  for (; frames < 60 * 10 && runtime.engine.currentSceneName() != "GamePlay2"; ++frames) {
+    runtime.Step(GameWorld::kFrame);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(runtime.engine.currentSceneName(), "GamePlay2");
+  EXPECT_GT(frames, 60);
+  // Painting a floor takes far longer than the frame that built the scene: painted now, it
+  // was painted ahead.
+  const std::set<const engine::Texture*> textures = SceneTextures(runtime.engine);
+  ASSERT_FALSE(textures.empty());
+  for (const engine::Texture* t : textures) EXPECT_TRUE(t->painted()) << t->width();
 }
 
 }  // namespace

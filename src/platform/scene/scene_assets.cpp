@@ -10,6 +10,7 @@ std::shared_ptr<const Mesh> SceneAssets::MeshFor(const MeshShape& shape) {
 }
 
 std::shared_ptr<const Texture> SceneAssets::TextureFor(const TextureSpec& wanted) {
+  if (asked_) asked_->push_back(wanted);
   if (!textures_) return nullptr;
   std::shared_ptr<const Texture> texture = textures_->Get(wanted);
   if (prepareTextures) texture->Prepare();

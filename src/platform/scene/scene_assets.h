@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/result.h"
 #include "platform/render/mesh.h"
@@ -23,6 +24,12 @@ class SceneAssets {
   // are ready by its first frame; off (a headless run), they are painted only if read.
   bool prepareTextures = false;
   static SceneAssets CheckOnly() { return SceneAssets(); }
+  // A check that also notes every texture asked for, in `asked`.
+  static SceneAssets Noting(std::vector<TextureSpec>& asked) {
+    SceneAssets assets;
+    assets.asked_ = &asked;
+    return assets;
+  }
 
   std::shared_ptr<const engine::Mesh> MeshFor(const MeshShape& shape);
   std::shared_ptr<const engine::Texture> TextureFor(const TextureSpec& wanted);
@@ -33,6 +40,7 @@ class SceneAssets {
   MeshCache* meshes_ = nullptr;
   TextureCache* textures_ = nullptr;
   const ClipLibrary* clips_ = nullptr;
+  std::vector<TextureSpec>* asked_ = nullptr;
 };
 
 }  // namespace engine

@@ -91,9 +91,21 @@ SceneList SceneCatalog::MakeSceneList(const ComponentRegistry& registry,
                                       SceneAssets& assets) const {
   SceneList list;
   for (const Scene& scene : scenes_) {
-    list.Add(scene.name, [document = scene.document, &registry, &assets](Engine& e) {
-      return BuildScene(e, document, registry, assets);
-    });
+    list.Add(
+        scene.name,
+        [document = scene.document, &registry, &assets](Engine& e) {
+          return BuildScene(e, document, registry, assets);
+        },
+        [document = scene.document, &registry, &assets] {
+          if (!assets.prepareTextures) return;
+          // A check-only build of the scene names its textures; they start painting now.
+          std::vector<TextureSpec> asked;
+          SceneAssets noting = SceneAssets::Noting(asked);
+          Engine scratch;
+          (void)scratch.AddObjects(
+              [&](Engine& e) { return BuildScene(e, document, registry, noting); }, false);
+          for (const TextureSpec& spec : asked) assets.TextureFor(spec);
+        });
   }
   return list;
 }
