@@ -1,8 +1,9 @@
 // The frames a player sees across scene loads in a 540x960 window: the menu, the loading scene
 // and the gameplay scene it loads behind its bar. Each iteration is a fresh game in a fresh
 // window, so every first use (a texture's upload, a shader's first draw) falls inside it as it
-// does for a player. Reports the longest frame of the loads, and the gameplay scene's first
-// and second frames. Needs a display (xvfb-run -n N without one).
+// does for a player. Reports the longest frame of the loads, the frame that builds the
+// gameplay scene, and the gameplay scene's first and second frames drawn. Needs a display (xvfb-run
+// -n N without one).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,6 +37,7 @@ const engine::SceneCatalog& ShippedScenes() {
 
 struct Flow {
   double longestMs = 0;
+  double loadMs = 0;  // the frame that builds the gameplay scene
   double firstGameplayMs = 0;
   double secondGameplayMs = 0;
 };
@@ -67,11 +69,12 @@ Flow RunFlow() {
   int gameplayFrames = -1;
   for (int i = 0; i < 60 * 20 && gameplayFrames < 120; ++i) {
     const unsigned long long drawn = window.renderer().framesDrawn();
+    const bool wasGameplay = runtime.engine.currentSceneName() == "GamePlay2";
     const double ms = frame();
     flow.longestMs = std::max(flow.longestMs, ms);
-    const bool inGameplay = runtime.engine.currentSceneName() == "GamePlay2";
-    // Counted from the first frame of the gameplay scene that is drawn.
-    if (inGameplay && gameplayFrames < 0 && window.renderer().framesDrawn() > drawn)
+    // The frame that builds the scene is not drawn; counted from the first one that is.
+    if (!wasGameplay && runtime.engine.currentSceneName() == "GamePlay2") flow.loadMs = ms;
+    if (wasGameplay && gameplayFrames < 0 && window.renderer().framesDrawn() > drawn)
       gameplayFrames = 0;
     if (gameplayFrames < 0) continue;
     if (gameplayFrames == 0) flow.firstGameplayMs = ms;
@@ -89,16 +92,18 @@ double Median(std::vector<double> v) {
 }
 
 void BM_MenuLoadingGameplay(benchmark::State& state) {
-  std::vector<double> longest, first, second;
+  std::vector<double> longest, load, first, second;
   for (auto _ : state) {
     const Flow flow = RunFlow();
     state.SetIterationTime(flow.longestMs / 1000.0);
     longest.push_back(flow.longestMs);
+    load.push_back(flow.loadMs);
     first.push_back(flow.firstGameplayMs);
     second.push_back(flow.secondGameplayMs);
   }
   state.counters["longest_frame_ms"] = Median(longest);
   state.counters["longest_of_all_ms"] = *std::max_element(longest.begin(), longest.end());
+  state.counters["load_frame_ms"] = Median(load);
   state.counters["gameplay_first_ms"] = Median(first);
   state.counters["gameplay_second_ms"] = Median(second);
 }
