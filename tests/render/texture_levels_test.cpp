@@ -116,6 +116,32 @@ TEST(PaintedTexture, PreparePaintsItOnTheWorkerPool) {
   EXPECT_TRUE(ball->painted());
 }
 
+TEST(PaintedTexture, LetsItsPixelsGoOnceUploadedAndPaintsThemAgainIfRead) {
+  std::atomic<int> paints = 0;
+  const auto t = std::make_shared<const Texture>(4, 4, TextureSampling{}, [&] {
+    ++paints;
+    return Pixels(64, static_cast<uint8_t>(10 * paints));
+  });
+  ASSERT_EQ(t->levelCount(), 3);
+  t->ReleasePixels();
+  EXPECT_FALSE(t->painted());
+  // What went to the GPU is not painted again ahead of need.
+  t->Prepare();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(t->painted());
+  EXPECT_EQ(paints, 1);
+  EXPECT_EQ(t->Pixel(0, 0).r, 20);
+  EXPECT_EQ(t->level(2), Pixels(4, 20));
+  EXPECT_EQ(paints, 2);
+}
+
+TEST(PaintedTexture, ATextureGivenAsPixelsKeepsThem) {
+  const Texture t(2, 2, Pixels(16, 7));
+  t.ReleasePixels();
+  EXPECT_TRUE(t.painted());
+  EXPECT_EQ(t.pixels(), Pixels(16, 7));
+}
+
 TEST(PaintedTexture, APainterOfTheWrongSizeIsRefused) {
   const Texture t(4, 4, TextureSampling{}, [] { return Pixels(12); });
   EXPECT_THROW(t.pixels(), std::logic_error);

@@ -22,6 +22,7 @@ GLuint Upload(const Texture& texture, float anisotropy) {
                  GL_UNSIGNED_BYTE, texture.level(level).data());
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  texture.ReleasePixels();
   const TextureSampling s = texture.sampling();
   const GLint wrap = s.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

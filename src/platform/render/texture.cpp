@@ -79,7 +79,7 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba, TextureSampli
   CheckSize(width, height);
   if (pixels_.size() != Bytes(width, height))
     throw std::invalid_argument("texture pixels do not match its size");
-  std::call_once(painted_, [this] { isPainted_ = true; });
+  isPainted_ = true;
 }
 
 Texture::Texture(int width, int height, TextureSampling sampling, Painter paint)
@@ -87,15 +87,18 @@ Texture::Texture(int width, int height, TextureSampling sampling, Painter paint)
   CheckSize(width, height);
 }
 
+void Texture::PaintLocked() const {
+  if (isPainted_) return;
+  std::vector<uint8_t> painted = paint_();
+  if (painted.size() != Bytes(width_, height_))
+    throw std::logic_error("a painter made pixels that do not match its texture's size");
+  pixels_ = std::move(painted);
+  isPainted_ = true;
+}
+
 const std::vector<uint8_t>& Texture::pixels() const {
-  std::call_once(painted_, [this] {
-    std::vector<uint8_t> painted = paint_();
-    if (painted.size() != Bytes(width_, height_))
-      throw std::logic_error("a painter made pixels that do not match its texture's size");
-    pixels_ = std::move(painted);
-    paint_ = nullptr;
-    isPainted_ = true;
-  });
+  std::lock_guard lock(mutex_);
+  PaintLocked();
   return pixels_;
 }
 
@@ -106,24 +109,33 @@ glm::u8vec4 Texture::Pixel(int x, int y) const {
   return {p.at(at), p.at(at + 1), p.at(at + 2), p.at(at + 3)};
 }
 
-void Texture::MakeLevels() const {
-  std::call_once(levelled_, [this] {
-    if (!sampling_.mipmaps) return;
+void Texture::MakeLevelsLocked() const {
+  PaintLocked();
+  if (levelled_) return;
+  smaller_.clear();
+  if (sampling_.mipmaps) {
     const int longest = std::max(width_, height_);
     int below = 0;
     while ((longest >> below) > 1) ++below;
     smaller_.reserve(static_cast<size_t>(below));
-    const std::vector<uint8_t>* above = &pixels();
+    const std::vector<uint8_t>* above = &pixels_;
     for (int level = 1; level <= below; ++level) {
       const glm::ivec2 size = levelSize(level - 1);
       smaller_.push_back(HalveSrgb(*above, size.x, size.y));
       above = &smaller_.back();
     }
-  });
+  }
+  levelled_ = true;
+}
+
+void Texture::MakeLevels() const {
+  std::lock_guard lock(mutex_);
+  MakeLevelsLocked();
 }
 
 int Texture::levelCount() const {
   MakeLevels();
+  std::lock_guard lock(mutex_);
   return 1 + static_cast<int>(smaller_.size());
 }
 
@@ -132,13 +144,31 @@ glm::ivec2 Texture::levelSize(int level) const {
 }
 
 const std::vector<uint8_t>& Texture::level(int level) const {
-  if (level == 0) return pixels();
-  MakeLevels();
+  std::lock_guard lock(mutex_);
+  MakeLevelsLocked();
+  if (level == 0) return pixels_;
   return smaller_.at(static_cast<size_t>(level - 1));
 }
 
+void Texture::ReleasePixels() const {
+  std::lock_guard lock(mutex_);
+  if (!paint_) return;
+  released_ = true;
+  isPainted_ = false;
+  levelled_ = false;
+  std::vector<uint8_t>().swap(pixels_);
+  std::vector<std::vector<uint8_t>>().swap(smaller_);
+}
+
 void Texture::Prepare() const {
-  WorkerPool::Shared().Post([self = shared_from_this()] { self->MakeLevels(); });
+  {
+    std::lock_guard lock(mutex_);
+    if (released_ || levelled_) return;
+  }
+  WorkerPool::Shared().Post([self = shared_from_this()] {
+    std::lock_guard lock(self->mutex_);
+    if (!self->released_) self->MakeLevelsLocked();
+  });
 }
 
 }  // namespace engine

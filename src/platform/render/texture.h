@@ -35,7 +35,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  // Painted on first use; the reference lasts as long as the texture.
+  // Painted on first use; the reference lasts until ReleasePixels.
   const std::vector<uint8_t>& pixels() const;
   TextureSampling sampling() const { return sampling_; }
   glm::u8vec4 Pixel(int x, int y) const;
@@ -46,18 +46,27 @@ class Texture : public std::enable_shared_from_this<Texture> {
   glm::ivec2 levelSize(int level) const;
   const std::vector<uint8_t>& level(int level) const;
 
-  // Paints the texture and its levels on the worker pool, unless that is done already.
+  // Paints the texture and its levels on the worker pool, unless that is done already or the
+  // pixels went to the GPU and were let go.
   void Prepare() const;
+  // Once the GPU has its copy: a painted texture lets its pixels go (what reads them later
+  // has them painted again); one given as pixels keeps them.
+  void ReleasePixels() const;
   // Whether the pixels exist yet.
   bool painted() const { return isPainted_.load(); }
 
  private:
   void MakeLevels() const;
+  // With mutex_ held.
+  void PaintLocked() const;
+  void MakeLevelsLocked() const;
 
   int width_, height_;
   TextureSampling sampling_;
-  mutable Painter paint_;
-  mutable std::once_flag painted_, levelled_;
+  Painter paint_;
+  mutable std::mutex mutex_;
+  mutable bool levelled_ = false;
+  mutable bool released_ = false;
   mutable std::vector<uint8_t> pixels_;
   mutable std::vector<std::vector<uint8_t>> smaller_;  // levels 1 and on
   mutable std::atomic<bool> isPainted_{false};
