@@ -1,5 +1,7 @@
 #include "platform/render/texture_disk_cache.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -84,8 +86,9 @@ void TextureDiskCache::Write(const std::string& key, int width, int height,
   std::error_code error;
   std::filesystem::create_directories(dir_, error);
   const std::filesystem::path file = FileFor(key);
+  // Of this process alone, so runs side by side never write into one another's file.
   std::filesystem::path temporary = file;
-  temporary += ".part";
+  temporary += "." + std::to_string(getpid()) + ".part";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     const Header h = HeaderFor(width, height, &rgba);
