@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "platform/audio/open_audio_device.h"
 #include "platform/automation/script_file.h"
 #include "platform/core/frame_timer.h"
 #include "platform/core/log.h"
@@ -23,9 +22,10 @@ engine::DeviceSettings DeviceFrom(const Options& o) {
 }
 }  // namespace
 
-GameApp::GameApp(Options options, const engine::SceneCatalog& scenes, engine::ClipLibrary& clips)
+GameApp::GameApp(Options options, const engine::SceneCatalog& scenes, engine::ClipLibrary& clips,
+                 std::unique_ptr<engine::AudioDevice> audio)
     : options_(std::move(options)),
-      runtime_(engine::OpenAudioDevice(options_.headless), clips, scenes, DeviceFrom(options_)) {
+      runtime_(std::move(audio), clips, scenes, DeviceFrom(options_)) {
   if (options_.seed) runtime_.engine.random().Seed(*options_.seed);
   // The --ads text was checked with the command line.
   if (const engine::Status ads = runtime_.ConfigureAds(options_.ads, options_.seed.value_or(0));

@@ -17,7 +17,8 @@ namespace app {
 // drives the frame loop.
 class GameApp {
  public:
-  GameApp(Options options, const engine::SceneCatalog& scenes, engine::ClipLibrary& clips);
+  GameApp(Options options, const engine::SceneCatalog& scenes, engine::ClipLibrary& clips,
+          std::unique_ptr<engine::AudioDevice> audio);
   GameApp(const GameApp&) = delete;
   GameApp& operator=(const GameApp&) = delete;
   ~GameApp();
