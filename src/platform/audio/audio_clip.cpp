@@ -26,7 +26,7 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
       channels_(std::max(channels, 1)),
       frames_(samples.size() / static_cast<size_t>(channels_)),
       samples_(std::move(samples)) {
-  std::call_once(made_, [this] { isMade_ = true; });
+  isMade_ = true;
 }
 
 AudioClip::AudioClip(std::string name, int sampleRate, size_t frames,
@@ -43,14 +43,14 @@ std::shared_ptr<const AudioClip> AudioClip::FromMono(std::string name, int sampl
 }
 
 const std::vector<int16_t>& AudioClip::samples() const {
-  std::call_once(made_, [this] {
-    const std::vector<float> made = make_();
-    if (made.size() != frames_)
-      throw std::logic_error("clip " + name_ + " came out of another length than it said");
-    samples_ = Quantise(made);
-    make_ = nullptr;
-    isMade_ = true;
-  });
+  std::lock_guard lock(mutex_);
+  if (isMade_) return samples_;
+  const std::vector<float> made = make_();
+  if (made.size() != frames_)
+    throw std::logic_error("clip " + name_ + " came out of another length than it said");
+  samples_ = Quantise(made);
+  make_ = nullptr;
+  isMade_ = true;
   return samples_;
 }
 

@@ -47,7 +47,7 @@ class AudioClip : public std::enable_shared_from_this<AudioClip> {
   int channels_;
   size_t frames_;
   mutable std::function<std::vector<float>()> make_;
-  mutable std::once_flag made_;
+  mutable std::mutex mutex_;
   mutable std::vector<int16_t> samples_;
   mutable std::atomic<bool> isMade_{false};
 };
