@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "platform/audio/open_audio_device.h"
 #include "platform/automation/script_file.h"
 #include "platform/core/frame_timer.h"
 #include "platform/core/log.h"
@@ -24,9 +23,10 @@ engine::DeviceSettings DeviceFrom(const Options& o) {
 }
 }  // namespace
 
-GameApp::GameApp(Options options, const engine::SceneCatalog& scenes)
+GameApp::GameApp(Options options, const engine::SceneCatalog& scenes, engine::ClipLibrary& clips,
+                 std::unique_ptr<engine::AudioDevice> audio)
     : options_(std::move(options)),
-      runtime_(engine::OpenAudioDevice(options_.headless), clips_, scenes, DeviceFrom(options_)) {
+      runtime_(std::move(audio), clips, scenes, DeviceFrom(options_)) {
   // A monkey's run is replayed from its command line: its SEED stands in for a missing --seed.
   const std::optional<uint64_t> seed = options_.seed ? options_.seed : options_.monkey;
   if (seed) runtime_.engine.random().Seed(*seed);

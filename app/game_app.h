@@ -19,7 +19,8 @@ namespace app {
 // drives the frame loop.
 class GameApp {
  public:
-  GameApp(Options options, const engine::SceneCatalog& scenes);
+  GameApp(Options options, const engine::SceneCatalog& scenes, engine::ClipLibrary& clips,
+          std::unique_ptr<engine::AudioDevice> audio);
   GameApp(const GameApp&) = delete;
   GameApp& operator=(const GameApp&) = delete;
   ~GameApp();
@@ -40,7 +41,6 @@ class GameApp {
   // Declared before the runtime, so the game's objects can still write as they are destroyed.
   std::unique_ptr<engine::PreferenceStore> store_;
   std::optional<engine::Prefs::Binding> prefsBinding_;
-  engine::ClipLibrary clips_;
   scenes::GameRuntime runtime_;
   std::unique_ptr<engine::WindowedRun> window_;
   // Leaves the engine's frame before the engine goes.

@@ -1,7 +1,7 @@
 # Fails when a file outside src/platform includes a header of a third-party library the platform
-# wraps, directly or through a platform header. The one exception: the suite tests/NAME/ and the
-# benchmark bench/NAME_bench.cpp of the platform library NAME may include what that library
-# wraps, to check the wrapper against it.
+# wraps, directly or through a platform header. The one exception: the suite tests/NAME/, the
+# benchmark bench/NAME_bench.cpp and the programs in bench/NAME/ of the platform library NAME may
+# include what that library wraps, to check the wrapper against it.
 #
 #   cmake -DROOT=<source dir> "-DWRAPS=core= store=sqlite render=sdl,gles,imgui ..." -P <this>
 #
@@ -112,7 +112,7 @@ foreach(file ${files})
   set(owner)
   if(file MATCHES "^tests/([^/]+)/")
     set(owner ${CMAKE_MATCH_1})
-  elseif(file MATCHES "^bench/([^/]+)_bench\\.cpp$")
+  elseif(file MATCHES "^bench/([^/]+)(_bench\\.cpp$|/)")
     set(owner ${CMAKE_MATCH_1})
   endif()
   if(owner IN_LIST libraries)

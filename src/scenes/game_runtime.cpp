@@ -37,6 +37,9 @@ GameRuntime::GameRuntime(std::unique_ptr<engine::AudioDevice> audio, engine::Cli
       assets(meshes, textures, &clips),
       engine(scenes.MakeSceneList(registry, assets)),
       windowed_(deviceSettings.windowed) {
+  assets.prepareTextures = windowed_;
+  if (const auto dir = engine::TextureDiskCache::DefaultDir(); dir && windowed_)
+    textures.UseDisk(*dir);
   // A run starts with no ad loaded and every waterfall at its high tier.
   AdmobAdsManager::ResetRunState();
   engine.Provide<engine::Screen>(screen);

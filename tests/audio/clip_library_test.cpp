@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -134,6 +137,59 @@ TEST_F(ClipLibraryTest, EverySynthesisComesOutTheSame) {
   for (const std::string& name : library->names()) {
     EXPECT_EQ(library->Get(name)->samples(), again.Get(name)->samples()) << name;
   }
+}
+
+TEST(ClipLibrary, MakesNoClipUntilItsSamplesAreWantedYetKnowsEveryLength) {
+  const ClipLibrary fresh;
+  for (const std::string& name : fresh.names()) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(fresh.Get(name)->made());
+    EXPECT_GT(fresh.Get(name)->length(), 0.0);
+  }
+  const AudioClip& coin = *fresh.Get("coin");
+  EXPECT_GT(coin.samples().size(), 0u);
+  EXPECT_TRUE(coin.made());
+  EXPECT_FALSE(fresh.Get("menu_music")->made());
+}
+
+TEST_F(ClipLibraryTest, EveryClipIsAsLongAsItSaidBeforeItWasMade) {
+  const ClipLibrary fresh;
+  for (const std::string& name : fresh.names()) {
+    SCOPED_TRACE(name);
+    const size_t said = fresh.Get(name)->frameCount();
+    EXPECT_EQ(fresh.Get(name)->samples().size(), said);
+    EXPECT_EQ(library->Get(name)->samples().size(), said);
+  }
+}
+
+TEST(ClipLibrary, PrepareMakesEveryClipOnTheWorkerPool) {
+  const ClipLibrary fresh;
+  fresh.Prepare();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  auto allMade = [&] {
+    for (const std::string& name : fresh.names())
+      if (!fresh.Get(name)->made()) return false;
+    return true;
+  };
+  while (!allMade() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  EXPECT_TRUE(allMade());
+}
+
+TEST(AudioClip, AMadeLaterClipIsMadeOnceAndMustBeAsLongAsItSaid) {
+  int makes = 0;
+  const AudioClip later("later", 100, 3, [&] {
+    ++makes;
+    return std::vector<float>{0.5f, -2.0f, 1.0f};
+  });
+  EXPECT_DOUBLE_EQ(later.length(), 0.03);
+  EXPECT_EQ(makes, 0);
+  EXPECT_EQ(later.samples(), (std::vector<int16_t>{16384, -32767, 32767}));
+  EXPECT_EQ(later.samples().size(), 3u);
+  EXPECT_EQ(makes, 1);
+  const AudioClip wrong("wrong", 100, 4, [] { return std::vector<float>(3); });
+  EXPECT_THROW(wrong.samples(), std::logic_error);
+  EXPECT_FALSE(wrong.made());
 }
 
 TEST_F(ClipLibraryTest, UnknownNameGivesNothingAndAnErrorLine) {

@@ -1,8 +1,5 @@
 #include "platform/audio/clip_library.h"
 
-#include <functional>
-#include <future>
-
 #include "platform/audio/synth/effects.h"
 #include "platform/audio/synth/level.h"
 #include "platform/audio/synth/songs.h"
@@ -24,61 +21,81 @@ constexpr Level kCue{0.18f, 0.7f};
 // A pure tone near 3 kHz, where the ear is most sensitive, sounds louder than its RMS says.
 constexpr Level kWhistle{0.13f, 0.6f};
 constexpr Level kTick{0.16f, 0.5f};
+// Jingles ring on this long past their last beat.
+constexpr double kJingleTail = 0.1;
 
-std::shared_ptr<const AudioClip> Effect(const char* name, std::vector<float> samples, Level level) {
+std::vector<float> Effect(std::vector<float> samples, Level level) {
   synth::FadeEdges(samples, kEffectRate, 0.001f, 0.005f);
   synth::Normalise(samples, level.rms, level.peak);
-  return AudioClip::FromMono(name, static_cast<int>(kEffectRate), samples);
+  return samples;
 }
 
-std::shared_ptr<const AudioClip> Jingle(const char* name, const synth::Song& song) {
-  std::vector<float> samples = synth::RenderOnce(song, 0.1);
+std::vector<float> Jingle(const synth::Song& song) {
+  std::vector<float> samples = synth::RenderOnce(song, kJingleTail);
   synth::FadeEdges(samples, song.sampleRate, 0.001f, 0.08f);
   synth::Normalise(samples, kJingle.rms, kJingle.peak);
-  return AudioClip::FromMono(name, static_cast<int>(song.sampleRate), samples);
+  return samples;
 }
 
-std::shared_ptr<const AudioClip> Loop(std::string name, const synth::Song& song) {
+std::vector<float> Loop(const synth::Song& song) {
   std::vector<float> samples = synth::RenderLoop(song);
   synth::Normalise(samples, kMusic.rms, kMusic.peak);
-  return AudioClip::FromMono(std::move(name), static_cast<int>(song.sampleRate), samples);
+  return samples;
 }
 
-}  // namespace
-
-namespace {
-
+// Each clip's rate and length are known from its recipe alone; its samples are made when first
+// wanted.
 struct Maker {
   std::string_view name;
-  std::shared_ptr<const AudioClip> (*make)(const char* name);
+  float (*sampleRate)();
+  size_t (*length)();
+  std::vector<float> (*make)();
 };
 
-// Longest first: they are made side by side, and each comes out the same whichever thread
-// makes it.
-constexpr Maker kMakers[] = {
-    {"game_music_0", [](const char* n) { return Loop(n, synth::GameSong(0)); }},
-    {"game_music_1", [](const char* n) { return Loop(n, synth::GameSong(1)); }},
-    {"menu_music", [](const char* n) { return Loop(n, synth::MenuSong()); }},
-    {"game_music_2", [](const char* n) { return Loop(n, synth::GameSong(2)); }},
-    {"complete", [](const char* n) { return Jingle(n, synth::CompleteJingle()); }},
-    {"fail", [](const char* n) { return Jingle(n, synth::FailJingle()); }},
-    {"whistle", [](const char* n) { return Effect(n, synth::Whistle(kEffectRate), kWhistle); }},
-    {"swipe", [](const char* n) { return Effect(n, synth::Swipe(kEffectRate), kCue); }},
-    {"click_front", [](const char* n) { return Effect(n, synth::ClickFront(kEffectRate), kTick); }},
-    {"click_game", [](const char* n) { return Effect(n, synth::ClickGame(kEffectRate), kTick); }},
-    {"coin", [](const char* n) { return Effect(n, synth::Coin(kEffectRate), kTick); }},
+float EffectRate() {
+  return kEffectRate;
+}
+
+// The music first: it is what a scene plays as it starts, and the longest to make.
+const Maker kMakers[] = {
+    {"menu_music", [] { return synth::MenuSong().sampleRate; },
+     [] { return synth::LoopLength(synth::MenuSong()); }, [] { return Loop(synth::MenuSong()); }},
+    {"game_music_0", [] { return synth::GameSong(0).sampleRate; },
+     [] { return synth::LoopLength(synth::GameSong(0)); }, [] { return Loop(synth::GameSong(0)); }},
+    {"game_music_1", [] { return synth::GameSong(1).sampleRate; },
+     [] { return synth::LoopLength(synth::GameSong(1)); }, [] { return Loop(synth::GameSong(1)); }},
+    {"game_music_2", [] { return synth::GameSong(2).sampleRate; },
+     [] { return synth::LoopLength(synth::GameSong(2)); }, [] { return Loop(synth::GameSong(2)); }},
+    {"complete", [] { return synth::CompleteJingle().sampleRate; },
+     [] { return synth::OnceLength(synth::CompleteJingle(), kJingleTail); },
+     [] { return Jingle(synth::CompleteJingle()); }},
+    {"fail", [] { return synth::FailJingle().sampleRate; },
+     [] { return synth::OnceLength(synth::FailJingle(), kJingleTail); },
+     [] { return Jingle(synth::FailJingle()); }},
+    {"whistle", EffectRate, [] { return synth::WhistleLength(kEffectRate); },
+     [] { return Effect(synth::Whistle(kEffectRate), kWhistle); }},
+    {"swipe", EffectRate, [] { return synth::SwipeLength(kEffectRate); },
+     [] { return Effect(synth::Swipe(kEffectRate), kCue); }},
+    {"click_front", EffectRate, [] { return synth::ClickFrontLength(kEffectRate); },
+     [] { return Effect(synth::ClickFront(kEffectRate), kTick); }},
+    {"click_game", EffectRate, [] { return synth::ClickGameLength(kEffectRate); },
+     [] { return Effect(synth::ClickGame(kEffectRate), kTick); }},
+    {"coin", EffectRate, [] { return synth::CoinLength(kEffectRate); },
+     [] { return Effect(synth::Coin(kEffectRate), kTick); }},
 };
 
 }  // namespace
 
 ClipLibrary::ClipLibrary() {
-  std::vector<std::future<std::shared_ptr<const AudioClip>>> pending;
-  for (const Maker& m : kMakers)
-    pending.push_back(std::async(std::launch::async, m.make, m.name.data()));
-  for (auto& clip : pending) {
-    std::shared_ptr<const AudioClip> made = clip.get();
-    clips_.emplace(made->name(), std::move(made));
+  for (const Maker& m : kMakers) {
+    clips_.emplace(std::string(m.name),
+                   std::make_shared<const AudioClip>(
+                       std::string(m.name), static_cast<int>(m.sampleRate()), m.length(), m.make));
   }
+}
+
+void ClipLibrary::Prepare() const {
+  for (const Maker& m : kMakers) clips_.find(m.name)->second->Prepare();
 }
 
 bool ClipLibrary::Knows(std::string_view name) {

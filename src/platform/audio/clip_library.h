@@ -10,13 +10,18 @@
 
 namespace engine {
 
-// Every sound of the game, synthesised when the library is made, so the game ships no sound
-// files. Effects are at 44.1 kHz; the music loops at 22.05 kHz, which keeps start-up quick.
+// Every sound of the game, synthesised, so the game ships no sound files. Effects are at
+// 44.1 kHz; the music loops at 22.05 kHz. A clip is made when its samples are first wanted, or
+// ahead on the worker pool after Prepare; its length is known at once, so a run that plays
+// into a silent device makes none.
 //   whistle, swipe, click_front, click_game, coin, complete, fail: played once
 //   menu_music, game_music_0, game_music_1, game_music_2: loops without a seam
 class ClipLibrary {
  public:
   ClipLibrary();
+
+  // Starts making every clip on the worker pool, the music first.
+  void Prepare() const;
 
   // Null, with an error line, for a name the library does not have.
   std::shared_ptr<const AudioClip> Get(std::string_view name) const;

@@ -17,13 +17,17 @@ class Engine;
 class SceneList {
  public:
   using Builder = std::function<Status(Engine&)>;
+  using Preparer = std::function<void()>;
   struct Entry {
     std::string name;
     Builder build;
+    // Starts making, off the frame path, what the scene's first frame needs (a background
+    // load calls it as it begins); may be empty.
+    Preparer prepare;
   };
 
-  void Add(std::string name, Builder build) {
-    entries_.push_back({std::move(name), std::move(build)});
+  void Add(std::string name, Builder build, Preparer prepare = {}) {
+    entries_.push_back({std::move(name), std::move(build), std::move(prepare)});
   }
   std::optional<size_t> IndexOf(std::string_view name) const {
     for (size_t i = 0; i < entries_.size(); ++i)

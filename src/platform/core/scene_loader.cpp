@@ -43,6 +43,8 @@ std::shared_ptr<SceneLoadOperation> SceneLoader::LoadAsync(size_t index) {
   if (!Known(index)) return nullptr;
   pendingLoad_.reset();
   asyncLoad_ = std::make_shared<SceneLoadOperation>(index);
+  // What the scene's first frame needs is made while the current scene goes on.
+  if (const SceneList::Preparer& prepare = scenes_.at(index).prepare) prepare();
   return asyncLoad_;
 }
 

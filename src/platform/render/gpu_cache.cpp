@@ -14,8 +14,15 @@ GLuint Upload(const Texture& texture, float anisotropy) {
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, texture.width(), texture.height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, texture.pixels().data());
+  // Every level comes made: the software rasteriser's glGenerateMipmap would cost a frame.
+  const int levels = texture.levelCount();
+  for (int level = 0; level < levels; ++level) {
+    const glm::ivec2 size = texture.levelSize(level);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_SRGB8_ALPHA8, size.x, size.y, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, texture.level(level).data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  texture.ReleasePixels();
   const TextureSampling s = texture.sampling();
   const GLint wrap = s.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -23,12 +30,9 @@ GLuint Upload(const Texture& texture, float anisotropy) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   s.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-  if (s.mipmaps) {
-    glGenerateMipmap(GL_TEXTURE_2D);
-    // A court floor seen at a glancing angle blurs to mush without anisotropic filtering.
-    if (s.anisotropic && anisotropy > 1)
-      glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
-  }
+  // A court floor seen at a glancing angle blurs to mush without anisotropic filtering.
+  if (s.mipmaps && s.anisotropic && anisotropy > 1)
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
   return id;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/core/worker_pool.h"
 #include "platform/render/overlay.h"
 
 // The prebuilt backend resolves GL through its own loader; this re-points it (see below).
@@ -53,9 +54,30 @@ ImGuiSession::ImGuiSession() {
   // Its loader looks GL up through libGL's GLX entry point; SDL knows how the context was
   // really made (GLX or EGL), so let it answer instead.
   imgl3wInit2(LookUp);
+  // Nothing else touches ImGui until the first frame, which waits for this.
+  auto built = std::make_shared<std::promise<void>>();
+  fonts_ = built->get_future().share();
+  WorkerPool::Shared().Post([atlas = io.Fonts, built] {
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
+    built->set_value();
+  });
+}
+
+void ImGuiSession::AwaitFonts() {
+  if (!fonts_.valid()) return;
+  // A pool that ended before it began leaves a broken promise: the atlas is built below.
+  fonts_.wait();
+  fonts_ = {};
+  unsigned char* pixels = nullptr;
+  int width = 0, height = 0;
+  ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
 }
 
 ImGuiSession::~ImGuiSession() {
+  // The atlas may still be being built on the pool.
+  if (fonts_.valid()) fonts_.wait();
   ImGui_ImplOpenGL3_Shutdown();
   ImGui::DestroyContext(context_);
 }

@@ -24,6 +24,9 @@ int OverlayPass::Draw(const glm::ivec2& windowSize, float deltaSeconds) {
   io.DisplaySize = ImVec2(static_cast<float>(windowSize.x), static_cast<float>(windowSize.y));
   io.DeltaTime = std::max(deltaSeconds, 1e-4f);
   ImGui_ImplOpenGL3_NewFrame();
+  // The backend has the fonts' texture from the first frame on; the atlas's pixels are only
+  // memory from then.
+  if (io.Fonts->TexPixelsAlpha8 || io.Fonts->TexPixelsRGBA32) io.Fonts->ClearTexData();
   ImGui::NewFrame();
   // A copy: an overlay may register or drop others while it draws. Equal orders keep the
   // order they registered in.

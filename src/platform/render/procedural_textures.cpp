@@ -6,6 +6,7 @@
 #include <glm/gtc/constants.hpp>
 #include <vector>
 
+#include "platform/core/worker_pool.h"
 #include "platform/render/mesh.h"
 
 namespace engine {
@@ -49,19 +50,28 @@ uint8_t Byte(float c) {
   return static_cast<uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
 }
 
-// Fills a texture from `color(u, v)`, sampled at pixel centers.
+// A texture filled from `color(u, v)`, sampled at pixel centers, once something wants its
+// pixels: `color` keeps copies of what it reads.
 template <class F>
-std::shared_ptr<const Texture> Paint(int width, int height, TextureSampling sampling, F&& color) {
-  std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-  size_t at = 0;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const glm::vec4 c = color((static_cast<float>(x) + 0.5f) / static_cast<float>(width),
-                                (static_cast<float>(y) + 0.5f) / static_cast<float>(height));
-      for (int k = 0; k < 4; ++k) rgba[at++] = Byte(c[k]);
-    }
-  }
-  return std::make_shared<const Texture>(width, height, std::move(rgba), sampling);
+std::shared_ptr<const Texture> Paint(int width, int height, TextureSampling sampling, F color) {
+  return std::make_shared<const Texture>(width, height, sampling, [width, height, color] {
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    // Bands of rows are painted side by side: a large floor would be most of a first frame.
+    constexpr int kBandRows = 32;
+    const int bands = (height + kBandRows - 1) / kBandRows;
+    WorkerPool::Shared().ForEach(static_cast<size_t>(bands), [&](size_t band) {
+      const int first = static_cast<int>(band) * kBandRows;
+      size_t at = static_cast<size_t>(first) * static_cast<size_t>(width) * 4;
+      for (int y = first; y < std::min(first + kBandRows, height); ++y) {
+        for (int x = 0; x < width; ++x) {
+          const glm::vec4 c = color((static_cast<float>(x) + 0.5f) / static_cast<float>(width),
+                                    (static_cast<float>(y) + 0.5f) / static_cast<float>(height));
+          for (int k = 0; k < 4; ++k) rgba[at++] = Byte(c[k]);
+        }
+      }
+    });
+    return rgba;
+  });
 }
 
 float SegmentDistance(const glm::vec2& p, const glm::vec2& a, const glm::vec2& b) {
@@ -83,7 +93,7 @@ std::shared_ptr<const Texture> ProceduralTextures::Basketball(const BallColors& 
   const float pixel = glm::two_pi<float>() / static_cast<float>(width);
   const float half = 0.022f;
   const float curve = 0.92f;  // the curved seams circle the x axis at this angle
-  return Paint(width, height, {}, [&](float u, float v) {
+  return Paint(width, height, {}, [=](float u, float v) {
     const glm::vec3 d = SphereDirection({u, v});
     const float seam = std::min({std::asin(std::abs(d.x)), std::asin(std::abs(d.y)),
                                  std::abs(std::acos(std::min(std::abs(d.x), 1.0f)) - curve)});
@@ -111,7 +121,7 @@ std::shared_ptr<const Texture> ProceduralTextures::CourtFloor(const CourtColors&
   const float freeThrowZ = L::length - keyDepth;
   const float plank = 0.09f;
 
-  auto wood = [&](float x, float z) {
+  auto wood = [=](float x, float z) {
     const int strip = static_cast<int>(std::floor(x / plank));
     const float across = x / plank - static_cast<float>(strip);
     const float runLength = 1.6f + 0.8f * Hash(strip, 7);
@@ -125,7 +135,7 @@ std::shared_ptr<const Texture> ProceduralTextures::CourtFloor(const CourtColors&
     return colors.wood * tone * grain * seam;
   };
 
-  return Paint(size, size, {.anisotropic = true}, [&](float u, float v) {
+  return Paint(size, size, {.anisotropic = true}, [=](float u, float v) {
     const glm::vec2 p{(u - 0.5f) * L::spanX, v * L::spanZ};
     const bool onCourt = std::abs(p.x) <= L::width / 2 && p.y <= L::length;
     glm::vec3 c = wood(p.x, p.y);
@@ -170,7 +180,7 @@ std::shared_ptr<const Texture> ProceduralTextures::Net(int size) {
   size = std::max(size, 8);
   const float pixel = 1.0f / static_cast<float>(size);
   const float half = 0.07f;
-  return Paint(size, size, {}, [&](float u, float v) {
+  return Paint(size, size, {}, [=](float u, float v) {
     // Two diagonal strings cross in each tile; tiled, they make diamonds.
     auto wrapped = [](float t) {
       const float f = t - std::floor(t);
@@ -190,7 +200,7 @@ std::shared_ptr<const Texture> ProceduralTextures::Backboard(int width) {
   const int height = static_cast<int>(std::lround(static_cast<float>(width) * boardH / boardW));
   const float pixel = boardW / static_cast<float>(width);
   const glm::vec3 red{0.86f, 0.12f, 0.10f};
-  return Paint(width, height, {.repeat = false, .mipmaps = true}, [&](float u, float v) {
+  return Paint(width, height, {.repeat = false, .mipmaps = true}, [=](float u, float v) {
     const glm::vec2 p{(u - 0.5f) * boardW, v * boardH};
     // Distance inside the outer edge, for the border, and to the target rectangle's outline.
     const float edge = std::min({p.x + boardW / 2, boardW / 2 - p.x, p.y, boardH - p.y});

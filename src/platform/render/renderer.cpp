@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/render/ambient_light.h"
 #include "platform/render/camera.h"
 #include "platform/render/directional_light.h"
@@ -8,6 +9,7 @@
 #include "platform/render/drawable.h"
 #include "platform/render/frame_target.h"
 #include "platform/render/gpu_cache.h"
+#include "platform/render/imgui_session.h"
 #include "platform/render/mesh_lods.h"
 #include "platform/render/overlay_pass.h"
 #include "platform/render/particle_pass.h"
@@ -94,6 +96,8 @@ void Renderer::EndFrame() {
   for (const auto& png : pendingShots_) SaveWindowPng(png, window_.size());
   pendingShots_.clear();
   window_.Swap();
+  // What the start-up benchmark waits for: the moment the player first sees the game.
+  if (framesDrawn_ == 0) Log::Info("First frame shown");
   if (++framesDrawn_ % kSweepFrames == 0) passes_->cache.Sweep();
 }
 
@@ -118,6 +122,7 @@ void Renderer::Draw() {
   }
   p.target.Present();
   glViewport(0, 0, size.x, size.y);
+  window_.imgui().AwaitFonts();
   drawCalls_ += p.overlays.Draw(size, engine_.time().unscaledDeltaTime);
 }
 

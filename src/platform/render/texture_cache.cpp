@@ -1,5 +1,7 @@
 #include "platform/render/texture_cache.h"
 
+#include <sstream>
+
 namespace engine {
 
 namespace {
@@ -23,10 +25,35 @@ std::shared_ptr<const Texture> Paint(const TextureSpec& wanted) {
 
 }  // namespace
 
+std::string TextureCache::Key(const TextureSpec& spec) {
+  std::ostringstream text;
+  text << static_cast<int>(spec.kind) << ' ' << spec.size;
+  for (const glm::vec3& c : {spec.court.wood, spec.court.apron, spec.court.paint, spec.court.lines})
+    text << ' ' << c.r << ' ' << c.g << ' ' << c.b;
+  const std::string settings = text.str();
+  std::ostringstream key;
+  key << std::hex << Checksum(std::vector<uint8_t>(settings.begin(), settings.end()));
+  return key.str();
+}
+
 std::shared_ptr<const Texture> TextureCache::Get(const TextureSpec& wanted) {
   for (const auto& [s, texture] : textures_)
     if (s == wanted) return texture;
-  textures_.emplace_back(wanted, Paint(wanted));
+  std::shared_ptr<const Texture> painted = Paint(wanted);
+  if (disk_) {
+    // The painter is asked only when the disk has no sound copy; what it paints is kept.
+    painted = std::make_shared<const Texture>(
+        painted->width(), painted->height(), painted->sampling(),
+        [disk = *disk_, key = Key(wanted), painted] {
+          const int w = painted->width(), h = painted->height();
+          if (std::optional<std::vector<uint8_t>> kept = disk.Read(key, w, h)) return *kept;
+          std::vector<uint8_t> rgba = painted->pixels();
+          painted->ReleasePixels();
+          disk.Write(key, w, h, rgba);
+          return rgba;
+        });
+  }
+  textures_.emplace_back(wanted, std::move(painted));
   return textures_.back().second;
 }
 

@@ -54,6 +54,7 @@ class Window : public System {
   void SetResolution(int width, int height, bool fullScreen);
   void Swap();
   SDL_Window* handle() const { return window_; }
+  ImGuiSession& imgui() const { return *imgui_; }
 
   void BeginFrame() override;
 

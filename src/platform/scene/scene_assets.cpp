@@ -10,7 +10,11 @@ std::shared_ptr<const Mesh> SceneAssets::MeshFor(const MeshShape& shape) {
 }
 
 std::shared_ptr<const Texture> SceneAssets::TextureFor(const TextureSpec& wanted) {
-  return textures_ ? textures_->Get(wanted) : nullptr;
+  if (asked_) asked_->push_back(wanted);
+  if (!textures_) return nullptr;
+  std::shared_ptr<const Texture> texture = textures_->Get(wanted);
+  if (prepareTextures) texture->Prepare();
+  return texture;
 }
 
 Result<std::shared_ptr<const AudioClip>> SceneAssets::ClipFor(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/result.h"
 #include "platform/render/mesh.h"
@@ -19,7 +20,16 @@ class SceneAssets {
  public:
   SceneAssets(MeshCache& meshes, TextureCache& textures, const ClipLibrary* clips)
       : meshes_(&meshes), textures_(&textures), clips_(clips) {}
+  // Textures named by a scene start painting on the worker pool as the scene is read, so they
+  // are ready by its first frame; off (a headless run), they are painted only if read.
+  bool prepareTextures = false;
   static SceneAssets CheckOnly() { return SceneAssets(); }
+  // A check that also notes every texture asked for, in `asked`.
+  static SceneAssets Noting(std::vector<TextureSpec>& asked) {
+    SceneAssets assets;
+    assets.asked_ = &asked;
+    return assets;
+  }
 
   std::shared_ptr<const engine::Mesh> MeshFor(const MeshShape& shape);
   std::shared_ptr<const engine::Texture> TextureFor(const TextureSpec& wanted);
@@ -30,6 +40,7 @@ class SceneAssets {
   MeshCache* meshes_ = nullptr;
   TextureCache* textures_ = nullptr;
   const ClipLibrary* clips_ = nullptr;
+  std::vector<TextureSpec>* asked_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include "platform/scene/scene_catalog.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/core/engine.h"
+#include "platform/core/worker_pool.h"
 #include "platform/scene/json.h"
 #include "platform/scene/scene_assets.h"
 #include "platform/scene/scene_builder.h"
@@ -49,10 +51,15 @@ SceneCatalog SceneCatalog::ReadAll(const std::filesystem::path& dir,
     errors.push_back(names.error());
     return catalog;
   }
-  for (const std::string& name : *names) {
-    auto document = SceneDocument::Load(dir, name + ".json");
+  // The files are read side by side: reading them is most of what a start does before its
+  // first frame.
+  std::vector<std::optional<Result<SceneDocument>>> read(names->size());
+  WorkerPool::Shared().ForEach(
+      read.size(), [&](size_t i) { read[i] = SceneDocument::Load(dir, (*names)[i] + ".json"); });
+  for (size_t i = 0; i < read.size(); ++i) {
+    Result<SceneDocument>& document = *read[i];
     if (document) {
-      catalog.scenes_.push_back({name, std::move(*document)});
+      catalog.scenes_.push_back({(*names)[i], std::move(*document)});
     } else {
       errors.push_back(document.error());
     }
@@ -83,9 +90,21 @@ SceneList SceneCatalog::MakeSceneList(const ComponentRegistry& registry,
                                       SceneAssets& assets) const {
   SceneList list;
   for (const Scene& scene : scenes_) {
-    list.Add(scene.name, [document = scene.document, &registry, &assets](Engine& e) {
-      return BuildScene(e, document, registry, assets);
-    });
+    list.Add(
+        scene.name,
+        [document = scene.document, &registry, &assets](Engine& e) {
+          return BuildScene(e, document, registry, assets);
+        },
+        [document = scene.document, &registry, &assets] {
+          if (!assets.prepareTextures) return;
+          // A check-only build of the scene names its textures; they start painting now.
+          std::vector<TextureSpec> asked;
+          SceneAssets noting = SceneAssets::Noting(asked);
+          Engine scratch;
+          (void)scratch.AddObjects(
+              [&](Engine& e) { return BuildScene(e, document, registry, noting); }, false);
+          for (const TextureSpec& spec : asked) assets.TextureFor(spec);
+        });
   }
   return list;
 }

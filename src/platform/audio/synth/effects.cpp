@@ -11,10 +11,25 @@ namespace engine::synth {
 
 namespace {
 
-// `seconds` of sound made by voice(t), shaped by `shape`.
+// How long an effect's note is held, and its envelope.
+struct Timing {
+  Adsr shape;
+  float seconds;
+};
+constexpr Timing kWhistle{{0.03f, 0.3f, 0.85f, 0.12f}, 0.75f};
+constexpr Timing kSwipe{{0.1f, 0.06f, 0.0f, 0.04f}, 0.3f};
+constexpr Timing kClickFront{{0.0005f, 0.008f, 0.0f, 0.01f}, 0.03f};
+constexpr Timing kClickGame{{0.0008f, 0.018f, 0.0f, 0.015f}, 0.05f};
+constexpr Timing kCoin{{0.001f, 0.05f, 0.0f, 0.04f}, 0.11f};
+
+size_t Length(const Timing& timing, float sampleRate) {
+  return Envelope(timing.shape, timing.seconds, sampleRate).length();
+}
+
+// The sound made by voice(t), held and shaped by `timing`.
 template <class Voice>
-std::vector<float> Shaped(const Adsr& shape, float seconds, float sampleRate, Voice&& voice) {
-  Envelope envelope(shape, seconds, sampleRate);
+std::vector<float> Shaped(const Timing& timing, float sampleRate, Voice&& voice) {
+  Envelope envelope(timing.shape, timing.seconds, sampleRate);
   std::vector<float> out(envelope.length());
   for (size_t i = 0; i < out.size(); ++i) {
     out[i] = envelope.Next() * voice(static_cast<float>(i) / sampleRate);
@@ -29,7 +44,7 @@ std::vector<float> Whistle(float sampleRate) {
   Noise breath(0x3157);
   StateVariable breathBand;
   breathBand.Set(3000.0f, 2.0f, sampleRate);
-  return Shaped({0.03f, 0.3f, 0.85f, 0.12f}, 0.75f, sampleRate, [&](float t) {
+  return Shaped(kWhistle, sampleRate, [&](float t) {
     // The pea rattles the pitch between two tones; the referee's breath adds a slow vibrato.
     const float rattle = Sine(24.0f * t);
     const float between = 0.5f + 0.5f * std::copysign(std::sqrt(std::fabs(rattle)), rattle);
@@ -43,10 +58,9 @@ std::vector<float> Whistle(float sampleRate) {
 std::vector<float> Swipe(float sampleRate) {
   Noise air(0x5e1f);
   StateVariable band;
-  constexpr float kSeconds = 0.3f;
-  return Shaped({0.1f, 0.06f, 0.0f, 0.04f}, kSeconds, sampleRate, [&](float t) {
+  return Shaped(kSwipe, sampleRate, [&](float t) {
     // The band sweeps up past the ear and settles: air pushed aside by the ball.
-    const float x = std::fmin(t / kSeconds, 1.0f);
+    const float x = std::fmin(t / kSwipe.seconds, 1.0f);
     band.Set(350.0f * std::exp2(3.2f * x * (1.6f - x)), 1.3f, sampleRate);
     return band.Process(air.Next()).band;
   });
@@ -57,7 +71,7 @@ std::vector<float> ClickFront(float sampleRate) {
   Noise tap(0xc11c);
   OnePole bright;
   bright.SetCutoff(3000.0f, sampleRate);
-  return Shaped({0.0005f, 0.008f, 0.0f, 0.01f}, 0.03f, sampleRate, [&](float t) {
+  return Shaped(kClickFront, sampleRate, [&](float t) {
     const float hz = 1900.0f - 300.0f * std::fmin(t / 0.03f, 1.0f);
     const float transient = t < 0.002f ? bright.HighPass(tap.Next()) : 0.0f;
     return Sine(tone.Next(hz / sampleRate)) + 0.5f * transient;
@@ -66,7 +80,7 @@ std::vector<float> ClickFront(float sampleRate) {
 
 std::vector<float> ClickGame(float sampleRate) {
   Phasor low, high;
-  return Shaped({0.0008f, 0.018f, 0.0f, 0.015f}, 0.05f, sampleRate, [&](float t) {
+  return Shaped(kClickGame, sampleRate, [&](float t) {
     // Two inharmonic modes of a small block of wood, with the drop in pitch of a knock.
     const float drop = 1.0f + 0.08f * std::exp(-t / 0.006f);
     const float a = Sine(low.Next(640.0f * drop / sampleRate));
@@ -77,13 +91,29 @@ std::vector<float> ClickGame(float sampleRate) {
 
 std::vector<float> Coin(float sampleRate) {
   Phasor first, second;
-  return Shaped({0.001f, 0.05f, 0.0f, 0.04f}, 0.11f, sampleRate, [&](float t) {
+  return Shaped(kCoin, sampleRate, [&](float t) {
     // A short grace note jumping up a fourth: the classic bright "ding".
     const float hz = t < 0.035f ? 1975.5f : 2637.0f;
     const float p = first.Next(hz / sampleRate);
     const float shimmer = Sine(second.Next(2.0f * hz / sampleRate));
     return Sine(p) + 0.25f * shimmer;
   });
+}
+
+size_t WhistleLength(float sampleRate) {
+  return Length(kWhistle, sampleRate);
+}
+size_t SwipeLength(float sampleRate) {
+  return Length(kSwipe, sampleRate);
+}
+size_t ClickFrontLength(float sampleRate) {
+  return Length(kClickFront, sampleRate);
+}
+size_t ClickGameLength(float sampleRate) {
+  return Length(kClickGame, sampleRate);
+}
+size_t CoinLength(float sampleRate) {
+  return Length(kCoin, sampleRate);
 }
 
 }  // namespace engine::synth

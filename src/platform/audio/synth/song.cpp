@@ -84,13 +84,20 @@ std::vector<float> Render(const Song& song, size_t frames, bool wraps) {
 
 }  // namespace
 
+size_t LoopLength(const Song& song) {
+  return static_cast<size_t>(std::lround(song.seconds() * song.sampleRate));
+}
+
+size_t OnceLength(const Song& song, double tailSeconds) {
+  return static_cast<size_t>(std::lround((song.seconds() + tailSeconds) * song.sampleRate));
+}
+
 std::vector<float> RenderLoop(const Song& song) {
-  return Render(song, static_cast<size_t>(std::lround(song.seconds() * song.sampleRate)), true);
+  return Render(song, LoopLength(song), true);
 }
 
 std::vector<float> RenderOnce(const Song& song, double tailSeconds) {
-  const double seconds = song.seconds() + tailSeconds;
-  return Render(song, static_cast<size_t>(std::lround(seconds * song.sampleRate)), false);
+  return Render(song, OnceLength(song, tailSeconds), false);
 }
 
 }  // namespace engine::synth

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/audio/synth/instrument.h"
@@ -31,6 +32,10 @@ struct Song {
 
   double seconds() const { return beats * 60.0 / bpm; }
 };
+
+// Frames of RenderLoop and RenderOnce, known without rendering.
+size_t LoopLength(const Song& song);
+size_t OnceLength(const Song& song, double tailSeconds);
 
 // The song as one loop: whatever rings past the end (releases, echoes) is folded back onto the
 // start, so playing it on repeat has no seam.
