@@ -22,9 +22,19 @@ bool Overlap(const engine::UiBox& a, const engine::UiBox& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+// Appended piece by piece: GCC 12 at -O3 misreads `"[" + std::to_string(x)` as an overlapping
+// copy (-Wrestrict).
 std::string Text(const engine::UiBox& b) {
-  return "[" + std::to_string(b.min.x) + ", " + std::to_string(b.min.y) + " .. " +
-         std::to_string(b.max.x) + ", " + std::to_string(b.max.y) + "]";
+  std::string text = "[";
+  text += std::to_string(b.min.x);
+  text += ", ";
+  text += std::to_string(b.min.y);
+  text += " .. ";
+  text += std::to_string(b.max.x);
+  text += ", ";
+  text += std::to_string(b.max.y);
+  text += "]";
+  return text;
 }
 
 // A first start with every ad filling: the ad package of the splash gathers consent and

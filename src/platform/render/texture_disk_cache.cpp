@@ -87,8 +87,12 @@ void TextureDiskCache::Write(const std::string& key, int width, int height,
   std::filesystem::create_directories(dir_, error);
   const std::filesystem::path file = FileFor(key);
   // Of this process alone, so runs side by side never write into one another's file.
+  // Appended piece by piece: GCC 12 at -O3 misreads `"." + std::to_string(pid)` as an
+  // overlapping copy (-Wrestrict).
   std::filesystem::path temporary = file;
-  temporary += "." + std::to_string(getpid()) + ".part";
+  temporary += ".";
+  temporary += std::to_string(getpid());
+  temporary += ".part";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     const Header h = HeaderFor(width, height, &rgba);
