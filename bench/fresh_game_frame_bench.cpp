@@ -2,9 +2,13 @@
 // 540x960 window, level 0 of GamePlay2 with its HUD and the autoplayer shooting, so every level
 // times the same play from the same start. The software rasteriser's thread count is the
 // environment's: run once as it is and once with LP_NUM_THREADS=2 for a low-end machine.
+// RIMSHOT_BENCH_SHOTS=DIR writes the last frame of each level to DIR/qualityN.png.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "gameplay_window.h"
 #include "platform/core/log.h"
@@ -27,6 +31,12 @@ void BM_FreshGameFrame(benchmark::State& state) {
       state, [&] { game->runtime.Step(1.0f / 60); },
       [&] { return game->window.renderer().drawCalls(); });
   state.counters["quality"] = static_cast<double>(game->runtime.quality.level());
+  if (const char* dir = std::getenv("RIMSHOT_BENCH_SHOTS")) {
+    const auto png = std::filesystem::path(dir) /
+                     ("quality" + std::to_string(game->runtime.quality.level()) + ".png");
+    if (!game->window.renderer().SaveScreenshot(png))
+      state.SkipWithError(("cannot write " + png.string()).c_str());
+  }
 }
 BENCHMARK(BM_FreshGameFrame)
     ->DenseRange(0, engine::GraphicsQuality::kLevels - 1)
