@@ -1,10 +1,12 @@
-// Headless autoplay of mode 1: how many seconds of game time a wall-clock second simulates.
+// Headless autoplay: how many seconds of game time a wall-clock second of the frame loop
+// simulates, in mode 0 (GamePlay1, every level timed) and mode 1 (GamePlay2).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <string>
 
 #include "global/pref_keys.h"
-#include "tools/autoplayer.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/store/preference_store.h"
@@ -16,24 +18,35 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-void BM_AutoplayModeOne(benchmark::State& state) {
-  const double gameSeconds = static_cast<double>(state.range(0));
+void BM_Autoplay(benchmark::State& state) {
+  const int mode = static_cast<int>(state.range(0));
+  const double gameSeconds = static_cast<double>(state.range(1));
   engine::ClipLibrary clips;
   const auto scenes = engine::SceneCatalog::Load(engine::ScenesDir());
   if (!scenes) throw std::runtime_error(scenes.error());
   for (auto _ : state) {
     auto store = engine::PreferenceStore::InMemory();
     engine::Prefs::Binding binding(*store);
-    engine::Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
+    engine::Prefs::SetInt(PrefKeys::kLastSelectedMode, mode);
     scenes::GameRuntime game(std::make_unique<engine::SilentAudioDevice>(), clips, *scenes);
     game.engine.CreateObject("Autoplayer").AddComponent<Autoplayer>();
-    game.engine.LoadScene("GamePlay2");
+    // The start (the runtime, the first scene's build and its painted textures) is the start-up
+    // benchmark's; this one times the loop, with every later load of a level in it.
+    game.engine.LoadScene("GamePlay" + std::to_string(mode + 1));
+    const auto start = std::chrono::steady_clock::now();
     while (game.engine.time().unscaledTime < gameSeconds) game.Step(kFrame);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   state.counters["game_s_per_wall_s"] = benchmark::Counter(
       gameSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_AutoplayModeOne)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Autoplay)
+    ->ArgNames({"mode", "game_s"})
+    ->Args({0, 600})
+    ->Args({1, 600})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 }  // namespace
 

@@ -45,13 +45,13 @@ void MeasureFrames(benchmark::State& state, StepFrame step, DrawCalls drawCalls)
 }
 
 // Runs the registered benchmarks once `setUp` has made what they measure, under a virtual
-// display when there is no real one.
+// display when there is no real one. What `setUp` returns lives until they are over.
 template <class SetUp>
 int RunWindowBenchmarks(int argc, char** argv, SetUp setUp) {
   if (!std::getenv("DISPLAY")) return RelaunchUnderXvfb(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  auto scene = setUp();
+  [[maybe_unused]] auto scene = setUp();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

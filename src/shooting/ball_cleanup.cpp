@@ -8,10 +8,13 @@ void BallCleanup::OnFrame() {
     engine().Destroy(gameObject());
     return;
   }
-  const ShotBall* marker = gameObject().GetComponent<ShotBall>();
-  if (!marker || !marker->launched()) return;
   const double now = engine().time().time;
-  if (launchedAt_ < 0) launchedAt_ = now;
+  if (launchedAt_ < 0) {
+    // The launcher adds the marker after the copy is made, so it is looked for until found.
+    if (!marker_) marker_ = gameObject().GetComponent<ShotBall>();
+    if (!marker_ || !marker_->launched()) return;
+    launchedAt_ = now;
+  }
   if (now - launchedAt_ > secondsAfterLaunch) engine().Destroy(gameObject());
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/engine.h"
 
+class ShotBall;
+
 namespace engine {
 template <class T>
 class TypeBuilder;
@@ -20,5 +22,7 @@ class BallCleanup : public engine::Behaviour<BallCleanup> {
   void OnFrame() override;
 
  private:
+  // Once the ball is launched it stays launched: from then on only the time counts.
   double launchedAt_ = -1;
+  engine::Ref<const ShotBall> marker_;
 };

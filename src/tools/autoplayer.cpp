@@ -23,14 +23,32 @@ constexpr const char* kAfterLoss[] = {"Card/Buttons/Restart"};
 
 }  // namespace
 
+void Autoplayer::FindResultPanels() {
+  if (panelsOfLoad_ == engine().scenesLoaded()) return;
+  panelsOfLoad_ = engine().scenesLoaded();
+  wonPanels_.clear();
+  lostPanels_.clear();
+  for (const auto& object : engine().objects()) {
+    if (object->isTemplate()) continue;
+    if (object->GetComponent<LevelCompleteListner>()) wonPanels_.emplace_back(*object);
+    if (object->GetComponent<LevelFailListner>()) lostPanels_.emplace_back(*object);
+  }
+}
+
+const engine::GameObject* Autoplayer::FirstActive(
+    const std::vector<engine::Ref<const engine::GameObject>>& panels) {
+  for (const auto& panel : panels)
+    if (panel && panel->activeInHierarchy()) return panel.get();
+  return nullptr;
+}
+
 bool Autoplayer::PressOnThroughResult() {
-  const engine::GameObject* panel = nullptr;
+  FindResultPanels();
   std::span<const char* const> ways;
-  if (const auto* won = engine().FindFirstActive<LevelCompleteListner>()) {
-    panel = &won->gameObject();
+  const engine::GameObject* panel = FirstActive(wonPanels_);
+  if (panel) {
     ways = kAfterWin;
-  } else if (const auto* lost = engine().FindFirstActive<LevelFailListner>()) {
-    panel = &lost->gameObject();
+  } else if ((panel = FirstActive(lostPanels_))) {
     ways = kAfterLoss;
   }
   if (!panel) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/engine.h"
 
 class GameplayController;
@@ -30,6 +32,11 @@ class Autoplayer : public engine::Behaviour<Autoplayer> {
   // Taps the result screen's way on once it has been up for resultSeconds; true while a result
   // screen is up.
   bool PressOnThroughResult();
+  // The objects of the result panels, active or not, in creation order, gathered once a scene
+  // load: a search of every object each frame cost more than the rest of the frame.
+  void FindResultPanels();
+  static const engine::GameObject* FirstActive(
+      const std::vector<engine::Ref<const engine::GameObject>>& panels);
 
   // Found once a scene and kept: the search walks every object.
   engine::Ref<Shooter> shooter_;
@@ -39,5 +46,7 @@ class Autoplayer : public engine::Behaviour<Autoplayer> {
   float frameSeconds_ = 1.0f / 60.0f;
   int shots_ = 0;
   double resultSince_ = -1;
+  std::vector<engine::Ref<const engine::GameObject>> wonPanels_, lostPanels_;
+  unsigned long long panelsOfLoad_ = ~0ull;
   bool reportedNoShot_ = false;
 };

@@ -176,5 +176,57 @@ TEST_F(RigidbodyTest, DeactivatedFloorTakesNoPart) {
   EXPECT_NEAR(ball.transform().position().y, -9.38f, 0.01f);
 }
 
+// Scenery hung under a parent goes where the parent takes it: its world pose is worked out again
+// whenever a local pose on the way to the root changes, and only then.
+TEST_F(RigidbodyTest, SceneryFollowsItsParentsMoves) {
+  GameObject& stand = engine_.CreateObject("Stand");
+  GameObject& floor = Box({0, -0.5f, 0}, {4, 1, 4});
+  floor.SetParent(&stand);
+  GameObject& ball = Ball({0, 0.12f, 0});
+  Steps(10);
+  EXPECT_NEAR(ball.transform().position().y, 0.12f, 0.01f);
+  const struct {
+    const char* what;
+    glm::vec3 position;
+    glm::vec3 scale;
+    float restY;  // where the ball comes to rest, or below -2 when it falls past
+  } cases[] = {
+      {"lowered", {0, -2, 0}, {1, 1, 1}, -1.88f},
+      {"scaled up", {0, -1, 0}, {1, 3, 1}, -0.88f},
+      {"taken away", {10, -1, 0}, {1, 3, 1}, -2.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    stand.transform().localPosition = c.position;
+    stand.transform().localScale = c.scale;
+    ball.transform().SetPosition({0, 0.5f, 0});
+    Body(ball).SetVelocity({0, 0, 0});
+    Steps(100);
+    if (c.restY <= -2.0f) {
+      EXPECT_LT(ball.transform().position().y, c.restY);
+    } else {
+      EXPECT_NEAR(ball.transform().position().y, c.restY, 0.02f);
+    }
+  }
+}
+
+// A body game code holds still every step, as the launcher holds its ball, falls asleep as one at
+// rest on its own does; a throw wakes it.
+TEST_F(RigidbodyTest, ABodyHeldStillSleepsAndAThrowWakesIt) {
+  Box({0, -0.5f, 0}, {4, 1, 4});
+  GameObject& ball = Ball({0, 0.12f, 0});
+  for (int i = 0; i < 200; ++i) {
+    Body(ball).SetVelocity(glm::vec3(0.0f));
+    Body(ball).SetAngularVelocity(glm::vec3(0.0f));
+    Steps(1);
+  }
+  EXPECT_TRUE(Body(ball).IsSleeping());
+  const float restY = ball.transform().position().y;
+  Body(ball).SetVelocity({0, 3, 0});
+  EXPECT_FALSE(Body(ball).IsSleeping());
+  Steps(1);
+  EXPECT_GT(ball.transform().position().y, restY + 0.04f);
+}
+
 }  // namespace
 }  // namespace physics_test

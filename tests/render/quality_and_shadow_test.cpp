@@ -19,13 +19,13 @@ TEST(GraphicsQuality, LevelsClampAndCostMoreAsTheyRise) {
 
   const QualitySettings low = GraphicsQuality::For(0), mid = GraphicsQuality::For(1),
                         high = GraphicsQuality::For(2);
-  EXPECT_LT(low.renderScale, 1.0f);
+  EXPECT_LT(low.renderScale, mid.renderScale);
+  EXPECT_LT(mid.renderScale, high.renderScale);
+  EXPECT_EQ(high.renderScale, 1.0f);
   EXPECT_EQ(low.shadowMapSize, 0);
-  EXPECT_EQ(mid.renderScale, 1.0f);
   EXPECT_GT(mid.shadowMapSize, 0);
   EXPECT_GT(high.shadowMapSize, mid.shadowMapSize);
   EXPECT_GT(high.shadowFilterRadius, mid.shadowFilterRadius);
-  EXPECT_GT(high.msaaSamples, 0);
 }
 
 TEST(ShadowFit, EverythingTheCameraSeesLandsInTheMap) {

@@ -205,7 +205,7 @@ TEST_F(WindowTest, EveryQualityLevelDrawsAndSwitchesWhileRunning) {
 // A lowered rendering resolution draws the view into a smaller frame, stretched over the
 // whole window: the sphere stays where it was, the overlay stays sharp at window size.
 TEST_F(WindowTest, TheViewIsDrawnAtTheRenderingResolutionAndFillsTheWindow) {
-  quality.SetLevel(1);  // full render scale, no multisampling
+  quality.SetLevel(2);  // full render scale, no multisampling
   engine.Step(1.0f / 60);
   const Image full = Shoot("full.png");
   ASSERT_EQ(run->renderer().viewSize(), glm::ivec2(540, 960));
@@ -213,10 +213,11 @@ TEST_F(WindowTest, TheViewIsDrawnAtTheRenderingResolutionAndFillsTheWindow) {
     int w, h, level;
     bool fullScreen;
     glm::ivec2 view;
-  } cases[] = {{432, 768, 1, false, {432, 768}},
-               {270, 480, 1, false, {270, 480}},
-               {270, 480, 0, false, {203, 360}},  // and the low level's own render scale
-               {270, 480, 1, true, {540, 960}}};
+  } cases[] = {{432, 768, 2, false, {432, 768}},
+               {270, 480, 2, false, {270, 480}},
+               {270, 480, 1, false, {203, 360}},  // and the lower levels' own render scales
+               {270, 480, 0, false, {135, 240}},
+               {270, 480, 2, true, {540, 960}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " level " +
                  std::to_string(c.level) + (c.fullScreen ? " full screen" : ""));

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/routine.h"
 #include "platform/core/tracked.h"
@@ -54,6 +55,12 @@ class Component : public Tracked {
   // A copy with the same field values, for copy-creation from a template.
   virtual std::unique_ptr<Component> Clone() const = 0;
 
+  // The hooks of every frame and every step that this type overrides: the frame walks only
+  // the objects that have one, instead of every component of every active object. A type
+  // that does not say overrides both.
+  enum Hooks : unsigned char { kFrameHook = 1, kPhysicsStepHook = 2 };
+  virtual unsigned char hooks() const { return kFrameHook | kPhysicsStepHook; }
+
   // Hooks. A hook that throws gets one error line naming it and the object; the frame goes on.
   // Once, the first time the object is active in the scene; may wire up, create, (de)activate.
   virtual void OnCreate() {}
@@ -96,6 +103,15 @@ class Behaviour : public Base {
  public:
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  // A hook Derived (or a base between it and Component) overrides names a member of that
+  // class; one it inherits untouched still names Component's.
+  unsigned char hooks() const override {
+    using Hook = void (Component::*)();
+    constexpr bool frame = !std::is_same_v<decltype(&Derived::OnFrame), Hook>;
+    constexpr bool step = !std::is_same_v<decltype(&Derived::OnPhysicsStep), Hook>;
+    return static_cast<unsigned char>((frame ? Component::kFrameHook : 0) |
+                                      (step ? Component::kPhysicsStepHook : 0));
   }
 };
 

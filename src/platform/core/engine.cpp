@@ -101,7 +101,7 @@ void Engine::RunPhysicsSteps() {
   while (physicsAccumulator_ + kTimeEpsilon >= step) {
     physicsAccumulator_ -= step;
     time_.fixedTime += step;
-    lifecycle_.ForEachActiveComponent([&](Component& c) {
+    lifecycle_.ForEachActiveComponentOf(Component::kPhysicsStepHook, [&](Component& c) {
       if (c.started() && c.enabled()) GuardHook(c, "OnPhysicsStep", [&] { c.OnPhysicsStep(); });
     });
     for (auto& [order, s] : systems_) s->Simulate(static_cast<float>(step));
@@ -109,7 +109,7 @@ void Engine::RunPhysicsSteps() {
 }
 
 void Engine::RunFrameHooks() {
-  lifecycle_.ForEachActiveComponent([&](Component& c) {
+  lifecycle_.ForEachActiveComponentOf(Component::kFrameHook, [&](Component& c) {
     if (c.started() && c.enabled()) GuardHook(c, "OnFrame", [&] { c.OnFrame(); });
   });
 }

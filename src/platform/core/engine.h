@@ -103,9 +103,10 @@ class Engine {
   // order, or null.
   template <class T>
   T* FindFirstActive() const {
-    for (const auto& object : objects()) {
-      if (!object->activeInHierarchy()) continue;
-      if (T* found = object->GetComponent<T>()) return found;
+    const auto& all = objects();
+    for (size_t i = 0; i < all.size(); ++i) {
+      if (!lifecycle_.ActiveAt(i)) continue;
+      if (T* found = all[i]->GetComponent<T>()) return found;
     }
     return nullptr;
   }

@@ -17,6 +17,7 @@ GameObject::~GameObject() {
 
 void GameObject::RefreshActivity() {
   inScene_ = activeSelf_ && !template_ && (!parent_ || parent_->inScene_);
+  lifecycle_->NoteActivity(*this);
   for (GameObject* c : children_) c->RefreshActivity();
 }
 

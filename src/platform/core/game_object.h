@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/component_cast.h"
 #include "platform/core/tracked.h"
 #include "platform/core/transform.h"
 
@@ -62,14 +63,14 @@ class GameObject : public Tracked {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get())) found.push_back(t);
     return found;
   }
   template <class T>
@@ -106,6 +107,8 @@ class GameObject : public Tracked {
   bool survives_ = false;
   bool destroyPending_ = false;
   unsigned long long serial_;
+  size_t index_ = 0;         // in the Lifecycle's objects, kept by it
+  unsigned char hooks_ = 0;  // the Component::Hooks of its components, together
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -19,6 +19,8 @@ GameObject& Lifecycle::Create(std::string name, GameObject* parent) {
   objects_.push_back(
       std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), nextSerial_++)));
   GameObject& object = *objects_.back();
+  object.index_ = objects_.size() - 1;
+  walk_.push_back(WalkBits(object));
   if (parent) SetParent(object, parent, false);
   return object;
 }
@@ -89,6 +91,7 @@ void Lifecycle::DiscardMade(unsigned long long firstSerial) {
     if (!made(o.get())) std::erase_if(o->children_, made);
   std::erase_if(pendingDestroy_, made);
   std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return made(o.get()); });
+  Renumber();
   scheduler_.DropCallsOfGone();
 }
 
@@ -101,6 +104,23 @@ void Lifecycle::KeepAcrossLoads(GameObject& object) {
 }
 
 // --- changes of activity
+
+unsigned char Lifecycle::WalkBits(const GameObject& object) {
+  return static_cast<unsigned char>((object.inScene_ ? kInScene : 0) | object.hooks_ << 1);
+}
+
+void Lifecycle::NoteActivity(const GameObject& object) {
+  if (object.index_ < objects_.size() && objects_[object.index_].get() == &object)
+    walk_[object.index_] = WalkBits(object);
+}
+
+void Lifecycle::Renumber() {
+  walk_.resize(objects_.size());
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    objects_[i]->index_ = i;
+    walk_[i] = WalkBits(*objects_[i]);
+  }
+}
 
 void Lifecycle::SetActive(GameObject& object, bool active) {
   if (object.activeSelf_ == active) return;
@@ -134,6 +154,8 @@ void Lifecycle::SetParent(GameObject& object, GameObject* parent, bool keepWorld
 void Lifecycle::Attach(GameObject& object, std::unique_ptr<Component> component) {
   Operation operation(*this);
   component->owner_ = &object;
+  object.hooks_ |= component->hooks();
+  NoteActivity(object);
   object.components_.push_back(std::move(component));
   if (!building_ && object.activeInHierarchy()) Activate(*object.components_.back());
 }
@@ -282,6 +304,7 @@ void Lifecycle::DestroyNow(std::vector<GameObject*> roots) {
   auto gone = [&going](const GameObject* o) { return going.contains(o); };
   std::erase_if(pendingDestroy_, gone);
   std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return gone(o.get()); });
+  Renumber();
   scheduler_.DropCallsOfGone();
   std::erase_if(pendingStart_, [](const Ref<Component>& c) { return !c; });
 }

@@ -94,13 +94,24 @@ class Lifecycle {
   // during it wait for the next walk.
   template <class F>
   void ForEachActiveComponent(F&& f) {
+    ForEachActiveComponentOf(0, f);
+  }
+  // The same walk over only the objects with a component that overrides `hook` (a
+  // Component::Hooks value): the others' components would all do nothing in it.
+  template <class F>
+  void ForEachActiveComponentOf(unsigned char hook, F&& f) {
+    const unsigned char wanted = kInScene | static_cast<unsigned char>(hook << 1);
     const size_t count = objects_.size();
     for (size_t i = 0; i < count; ++i) {
+      if ((walk_[i] & wanted) != wanted) continue;
       GameObject& o = *objects_[i];
-      if (!o.activeInHierarchy()) continue;
       for (size_t k = 0; k < o.components_.size(); ++k) f(*o.components_[k]);
     }
   }
+  // Whether objects()[i] is active in the scene, as its activeInHierarchy() says. Most objects
+  // of a scene are inactive level pieces; a walk that reads this packed copy skips them without
+  // touching each object's memory.
+  bool ActiveAt(size_t i) const { return (walk_[i] & kInScene) != 0; }
 
   // --- deaths
   void Destroy(GameObject& object);
@@ -128,9 +139,17 @@ class Lifecycle {
   static void MarkDestroyed(GameObject& object,
                             std::unordered_set<const GameObject*>* going = nullptr);
 
+  friend class GameObject;
+  // Kept by GameObject::RefreshActivity and Attach; renumbers the objects after removals.
+  void NoteActivity(const GameObject& object);
+  void Renumber();
+  static unsigned char WalkBits(const GameObject& object);
+  static constexpr unsigned char kInScene = 1;  // then the object's hooks, shifted by one
+
   Engine& engine_;
   Scheduler& scheduler_;
   Objects objects_;
+  std::vector<unsigned char> walk_;  // WalkBits(*objects_[i]), packed
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Ref<Component>> pendingStart_;
   unsigned long long nextSerial_ = 1;

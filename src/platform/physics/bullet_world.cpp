@@ -12,6 +12,9 @@ BulletWorld::BulletWorld() {
       configuration.getCollisionAlgorithmCreateFunc(CONVEX_HULL_SHAPE_PROXYTYPE,
                                                     CONVEX_HULL_SHAPE_PROXYTYPE));
   world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+  // Scenery never moves as itself: one that game code moves becomes kinematic, and is rebuilt
+  // with the bounds of its new place. So only awake objects need their bounds refreshed.
+  world.setForceUpdateAllAabbs(false);
 }
 
 }  // namespace engine

@@ -100,19 +100,19 @@ void PhysicsBody::Rebuild() {
 }
 
 void PhysicsBody::Build() {
-  const Transform& t = object_.transform();
-  position_ = t.position();
-  rotation_ = t.rotation();
-  scale_ = t.lossyScale();
+  const WorldPoseCache::Pose& pose = worldPose_.Of(object_);
+  position_ = pose.position;
+  rotation_ = pose.rotation;
+  scale_ = pose.scale;
   motion_ = CurrentMotion();
   built_.clear();
   for (const Collider* c : colliders_) built_.push_back(Snapshot(*c));
   builtSettings_.reset();
   if (rigidbody_) builtSettings_ = Snapshot(*rigidbody_);
 
-  const btTransform pose = ToBullet(position_, rotation_);
-  BuildSolid(pose);
-  BuildTriggers(pose);
+  const btTransform placed = ToBullet(position_, rotation_);
+  BuildSolid(placed);
+  BuildTriggers(placed);
 }
 
 std::unique_ptr<btConvexShape> PhysicsBody::MakeShape(const ColliderShape& shape) const {
@@ -248,12 +248,12 @@ void PhysicsBody::Teardown() {
 }
 
 void PhysicsBody::SyncFromObject() {
-  const Transform& t = object_.transform();
-  const glm::vec3 position = t.position();
-  const glm::quat rotation = t.rotation();
+  const WorldPoseCache::Pose& pose = worldPose_.Of(object_);
+  const glm::vec3 position = pose.position;
+  const glm::quat rotation = pose.rotation;
   const bool moved = position != position_ || rotation != rotation_;
   if (moved && solid_ && motion_ == Motion::Static) moving_ = true;
-  if (motion_ != CurrentMotion() || t.lossyScale() != scale_ || Changed()) {
+  if (motion_ != CurrentMotion() || pose.scale != scale_ || Changed()) {
     Rebuild();
   } else if (moved) {
     Follow(position, rotation);
@@ -295,8 +295,9 @@ void PhysicsBody::SyncToObject() {
   Transform& t = object_.transform();
   t.SetPosition(ToGlm(pose.getOrigin()));
   t.SetRotation(ToGlm(pose.getRotation()));
-  position_ = t.position();
-  rotation_ = t.rotation();
+  const WorldPoseCache::Pose& now = worldPose_.Of(object_);
+  position_ = now.position;
+  rotation_ = now.rotation;
   MoveTriggers(pose);
 }
 

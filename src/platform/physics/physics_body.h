@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/physics/collider.h"
+#include "platform/physics/world_pose_cache.h"
 
 namespace engine {
 
@@ -84,6 +85,7 @@ class PhysicsBody {
 
   GameObject& object_;
   btDiscreteDynamicsWorld& world_;
+  WorldPoseCache worldPose_;
   Rigidbody* rigidbody_ = nullptr;
   std::vector<Collider*> colliders_;
 

@@ -18,10 +18,15 @@ glm::vec3 Rigidbody::velocity() const {
 void Rigidbody::SetVelocity(const glm::vec3& velocity) {
   if (btRigidBody* body = body_.get()) {
     body->setLinearVelocity(ToBullet(velocity));
-    body->activate();
+    if (velocity != glm::vec3(0.0f)) body->activate();
   } else {
     velocity_ = velocity;
   }
+}
+
+bool Rigidbody::IsSleeping() const {
+  const btRigidBody* body = body_.get();
+  return body && !body->isActive();
 }
 
 glm::vec3 Rigidbody::angularVelocity() const {
@@ -32,7 +37,7 @@ glm::vec3 Rigidbody::angularVelocity() const {
 void Rigidbody::SetAngularVelocity(const glm::vec3& angularVelocity) {
   if (btRigidBody* body = body_.get()) {
     body->setAngularVelocity(ToBullet(angularVelocity));
-    body->activate();
+    if (angularVelocity != glm::vec3(0.0f)) body->activate();
   } else {
     angularVelocity_ = angularVelocity;
   }

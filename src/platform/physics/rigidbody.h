@@ -28,6 +28,8 @@ class Rigidbody : public Behaviour<Rigidbody> {
   // Spin is capped so that a hard back-spin stays a plausible basketball spin (rad/s).
   float maxAngularVelocity = 7.0f;
 
+  // Setting a velocity wakes a sleeping body, unless it is zero: a body held still from game
+  // code (a ball in the launcher) may fall asleep, as one at rest on its own does.
   glm::vec3 velocity() const;
   void SetVelocity(const glm::vec3& velocity);
   glm::vec3 angularVelocity() const;
@@ -36,6 +38,8 @@ class Rigidbody : public Behaviour<Rigidbody> {
   void AddImpulse(const glm::vec3& impulse);
   // Acts as a torque during the next physics step only. Ignored outside the simulation.
   void AddTorque(const glm::vec3& torque);
+  // At rest and left out of the simulation's steps until something moves it.
+  bool IsSleeping() const;
   // Places the object (and so the body) in world space, as setting its transform does.
   void MovePosition(const glm::vec3& position);
   void MoveRotation(const glm::quat& rotation);

@@ -71,12 +71,12 @@ DrawList CollectDrawItems(const Engine& engine, const Camera& camera, MeshLods* 
     if (glm::distance(object->transform().position(), eye) > reach) continue;
     for (size_t i = 0; i < object->componentCount(); ++i) {
       Component& c = object->component(i);
-      if (auto* particles = dynamic_cast<const ParticleSystem*>(&c)) {
+      if (auto* particles = ComponentCast<const ParticleSystem>(&c)) {
         if (particles->isPlaying() && particles->isActiveAndEnabled())
           list.particles.push_back(particles);
         continue;
       }
-      const auto* renderer = dynamic_cast<const MeshRenderer*>(&c);
+      const auto* renderer = ComponentCast<const MeshRenderer>(&c);
       if (!renderer || !renderer->visible()) continue;
       DrawItem item{renderer->mesh.get(), renderer->material.get(),
                     object->transform().LocalToWorld()};

@@ -7,7 +7,7 @@ struct QualitySettings {
   float renderScale = 1.0f;    // the 3D view is drawn at this share of the window's size
   int msaaSamples = 0;         // 0: no multisampling
   int shadowMapSize = 0;       // 0: no shadows
-  int shadowFilterRadius = 0;  // PCF taps each side of the center: 0 one tap, 1 a 3x3 kernel
+  int shadowFilterRadius = 0;  // PCF kernel of (r + 1)^2 taps: 0 one tap, 1 2x2, 2 3x3
 };
 
 // The graphics quality level the player picked, 0 (cheapest) to 2, switchable while running.

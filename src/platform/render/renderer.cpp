@@ -32,7 +32,7 @@ const T* FirstEnabled(const Engine& engine) {
   for (const auto& object : engine.objects()) {
     if (!object->activeInHierarchy()) continue;
     for (size_t i = 0; i < object->componentCount(); ++i) {
-      const auto* c = dynamic_cast<const T*>(&object->component(i));
+      const auto* c = ComponentCast<const T>(&object->component(i));
       if (c && c->enabled()) return c;
     }
   }

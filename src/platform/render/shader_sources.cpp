@@ -66,14 +66,16 @@ float Shadow() {
   if (uShadow.z < 0.5) return 1.0;
   vec3 p = vShadow.xyz / vShadow.w;
   if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
-  // The kernel's loops stay small whatever the uniform holds.
+  // (r + 1) x (r + 1) taps around the point; the loops stay small whatever the uniform holds.
+  // A software rasteriser pays for every tap of every pixel, so the softest kernel is 3x3.
   int r = clamp(int(uShadow.y), 0, 2);
   float sum = 0.0;
-  for (int x = -r; x <= r; ++x)
-    for (int y = -r; y <= r; ++y)
+  vec2 first = p.xy - vec2(0.75 * float(r) * uShadow.x);
+  for (int x = 0; x <= r; ++x)
+    for (int y = 0; y <= r; ++y)
       // Taps 1.5 texels apart, each a bilinear 2x2 comparison: a wide, smooth penumbra.
-      sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * 1.5 * uShadow.x, p.z));
-  float taps = float(2 * r + 1);
+      sum += texture(uShadowMap, vec3(first + vec2(x, y) * 1.5 * uShadow.x, p.z));
+  float taps = float(r + 1);
   return sum / (taps * taps);
 }
 

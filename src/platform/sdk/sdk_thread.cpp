@@ -26,6 +26,9 @@ void SdkThread::At(double due, std::function<void()> work) {
 
 void SdkThread::DeliverUntil(double now) {
   std::unique_lock lock(mutex_);
+  // Between deliveries the thread is idle, so with nothing due a round trip to it would only
+  // cost two context switches a frame.
+  if (due_.empty() || due_.begin()->first.first > now) return;
   until_ = now;
   const uint64_t ask = ++asked_;
   changed_.notify_all();
