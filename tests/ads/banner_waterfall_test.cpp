@@ -7,6 +7,7 @@
 
 #include "ads/ad_lines.h"
 #include "ads/admob_ads_manager.h"
+#include "ads/initialised_ads_world.h"
 #include "ads/preference_manager.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
@@ -19,35 +20,10 @@ namespace {
 using Lines = std::vector<std::string>;
 using View = std::shared_ptr<engine::BannerView>;
 
-// A game whose ad manager has gathered consent and initialised over the ad network `adsText`.
-// Without `startUpBanners` ads are off while it initialises, so it asks for no banner then;
-// they are on again afterwards either way.
-struct BannerWorld : GameWorld {
-  explicit BannerWorld(const std::string& adsText, bool startUpBanners = true) {
-    device.OverrideMemoryMb(2048);
-    PreferenceManager::Set_PrivacyPolicyAgreeStatus(1);
-    if (!startUpBanners) engine::Prefs::SetInt("RemoveAds", 1);
-    EXPECT_TRUE(ConfigureAds(adsText));
-    Spawn(R"({"objects": [{"name": "Ads", "components": {"AdmobAdsManager": {}}}]})");
-    manager = engine.FindFirstActive<AdmobAdsManager>();
-    Run(0.6);
-    consent.Answer(true);
-    Run(1.5);
-    EXPECT_TRUE(manager->isAdmobInitialized);
-    // The run's first app-open ad, shown as it loads, is gone and its replacement answered
-    // before the cases start.
-    for (int frame = 0; frame < 600 && ads.showing(); ++frame) Frames(1);
-    EXPECT_FALSE(ads.showing());
-    Run(1);
-    engine::Prefs::SetInt("RemoveAds", 0);
-  }
-  size_t Requests(const std::string& unit) const {
-    size_t count = 0;
-    for (const auto& r : ads.requests()) count += r.unitId == unit;
-    return count;
-  }
+// The ad world of the banner cases, with the banner views on screen at hand.
+struct BannerWorld : InitialisedAdsWorld {
+  using InitialisedAdsWorld::InitialisedAdsWorld;
   size_t Shown() const { return ads.shownBanners().size(); }
-  AdmobAdsManager* manager = nullptr;
 };
 
 // The small banner of the start-up shows where it was made, at the bottom; a show call hides

@@ -6,14 +6,18 @@
 
 #include "ads/admob_ads_manager.h"
 #include "ads/preference_manager.h"
+#include "platform/store/prefs.h"
 #include "support/game_world.h"
 
 // A game whose ad manager has gathered consent and initialised over the ad network `adsText`;
-// its start-up requests have been answered.
+// its start-up requests have been answered. Without `startUpAds` ads are off ("RemoveAds")
+// while it initialises, so it asks for no banner or app-open ad then; they are on again
+// afterwards either way.
 struct InitialisedAdsWorld : GameWorld {
-  explicit InitialisedAdsWorld(const std::string& adsText) {
+  explicit InitialisedAdsWorld(const std::string& adsText, bool startUpAds = true) {
     device.OverrideMemoryMb(2048);
     PreferenceManager::Set_PrivacyPolicyAgreeStatus(1);
+    if (!startUpAds) engine::Prefs::SetInt("RemoveAds", 1);
     EXPECT_TRUE(ConfigureAds(adsText));
     Spawn(R"({"objects": [{"name": "Ads", "components": {"AdmobAdsManager": {}}}]})");
     manager = engine.FindFirstActive<AdmobAdsManager>();
@@ -26,6 +30,7 @@ struct InitialisedAdsWorld : GameWorld {
     for (int frame = 0; frame < 600 && ads.showing(); ++frame) Frames(1);
     EXPECT_FALSE(ads.showing());
     Run(1);
+    engine::Prefs::SetInt("RemoveAds", 0);
   }
   // Requests made for `unit` so far.
   size_t Requests(const std::string& unit) const {
