@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   // The sound card is opened beside the check, on a thread of its own: SDL is touched nowhere
   // else until the device is taken, and a slow audio server costs the start nothing.
   std::future<std::unique_ptr<engine::AudioDevice>> audio =
-      std::async(std::launch::async, engine::OpenAudioDevice, options.headless);
+      engine::OpenAudioDeviceAsync(options.headless);
   // A broken scene or configuration file is a broken install: found before anything runs or is
   // stored.
   auto scenes = app::LoadCheckedScenes(std::cerr);
