@@ -41,26 +41,14 @@ constexpr int kAdErrorNetwork = 2;
 constexpr int kAdErrorNoFill = 3;
 constexpr int kAdErrorShow = 4;
 
-// An ad request; built once per load, as the caller builds a new one each time.
+// An ad request; built once per load, as the caller builds a new one each time. The stand-in
+// network answers by unit and rule, so a request carries nothing more.
 class AdRequest {
  public:
   class Builder {
    public:
-    Builder& AddKeyword(std::string keyword) {
-      keywords_.push_back(std::move(keyword));
-      return *this;
-    }
-    AdRequest Build() const { return AdRequest(keywords_); }
-
-   private:
-    std::vector<std::string> keywords_;
+    AdRequest Build() const { return AdRequest(); }
   };
-  AdRequest() = default;
-  const std::vector<std::string>& keywords() const { return keywords_; }
-
- private:
-  explicit AdRequest(std::vector<std::string> keywords) : keywords_(std::move(keywords)) {}
-  std::vector<std::string> keywords_;
 };
 
 struct Reward {

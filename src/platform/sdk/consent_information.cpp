@@ -27,20 +27,6 @@ std::optional<bool> ReadAnswer(const std::filesystem::path& file) {
 
 }  // namespace
 
-const char* ConsentStatusName(ConsentStatus status) {
-  switch (status) {
-    case ConsentStatus::Unknown:
-      return "Unknown";
-    case ConsentStatus::NotRequired:
-      return "NotRequired";
-    case ConsentStatus::Required:
-      return "Required";
-    case ConsentStatus::Obtained:
-      return "Obtained";
-  }
-  return "?";
-}
-
 ConsentStatus ConsentCore::Status() const {
   if (!updated) return ConsentStatus::Unknown;
   if (geography != DebugGeography::EEA) return ConsentStatus::NotRequired;

@@ -6,8 +6,6 @@
 namespace engine {
 
 enum class ConsentStatus { Unknown = 0, NotRequired = 1, Required = 2, Obtained = 3 };
-// "Unknown", "NotRequired", "Required", "Obtained".
-const char* ConsentStatusName(ConsentStatus status);
 
 // Where the consent SDK takes the device to be, for testing: in the European Economic Area a
 // form is required until the user has answered it.

@@ -17,7 +17,6 @@ class RewardedAd : public FullScreenAd {
   static void Load(MobileAds& ads, const std::string& unitId, const AdRequest& request,
                    LoadCallback callback);
   void Show(std::function<void(Reward)> userRewardEarnedCallback);
-  Reward GetRewardItem() const { return {}; }
 
   RewardedAd(std::shared_ptr<AdsCore> core, std::shared_ptr<FullScreenAdState> state)
       : FullScreenAd(std::move(core), std::move(state)) {}
