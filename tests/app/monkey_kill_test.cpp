@@ -73,7 +73,7 @@ TEST_F(Program, KilledAtRandomMomentsOfPlayTheStoreLosesNothingLogged) {
   Holdings held =
       Read(data).value_or(Holdings{"(absent)", std::vector<long long>(5, -1), "(absent)"});
   std::string lastLogged = "(absent)";
-  int ahead = 0;
+  std::vector<std::string> apart;  // kills after which the store and the last line differ
   const int kills = Kills();
   for (int kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
@@ -97,13 +97,18 @@ TEST_F(Program, KilledAtRandomMomentsOfPlayTheStoreLosesNothingLogged) {
     ASSERT_TRUE(read) << "the store opens after the kill";
     const Holdings& now = *read;
     // A kill between the store's commit and the line leaves the store one payment ahead.
-    if (now.coins != lastLogged && lastLogged != "(absent)") ++ahead;
+    if (now.coins != lastLogged && lastLogged != "(absent)")
+      apart.push_back("kill " + std::to_string(kill) + ": logged " + lastLogged + ", stored " +
+                      now.coins + ", run tail:\n" +
+                      r.stdOut.substr(r.stdOut.size() > 600 ? r.stdOut.size() - 600 : 0));
     for (size_t mode = 0; mode < now.levels.size(); ++mode)
       EXPECT_GE(now.levels[mode], held.levels[mode]) << "mode " << mode << "'s open levels";
     EXPECT_TRUE(KeepsOpenModes(held.modes, now.modes)) << held.modes << " then " << now.modes;
     held = now;
     lastLogged = now.coins;
   }
-  EXPECT_EQ(ahead, 0) << "kills that left the store ahead of its last ledger line";
+  EXPECT_TRUE(apart.empty()) << apart.size() << " kills left the store apart from its last "
+                             << "ledger line:\n"
+                             << testing::PrintToString(apart);
   EXPECT_NE(held.coins, "(absent)") << "the runs earned something";
 }
