@@ -73,7 +73,8 @@ TEST_F(Program, KilledAtRandomMomentsOfPlayTheStoreLosesNothingLogged) {
   Holdings held =
       Read(data).value_or(Holdings{"(absent)", std::vector<long long>(5, -1), "(absent)"});
   std::string lastLogged = "(absent)";
-  std::vector<std::string> apart;  // kills after which the store and the last line differ
+  std::vector<std::string> behind;  // kills that took back a logged payment
+  int ahead = 0;                    // kills between a payment's commit and its line
   const int kills = Kills();
   for (int kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
@@ -96,19 +97,26 @@ TEST_F(Program, KilledAtRandomMomentsOfPlayTheStoreLosesNothingLogged) {
     const std::optional<Holdings> read = Read(data);
     ASSERT_TRUE(read) << "the store opens after the kill";
     const Holdings& now = *read;
-    // A kill between the store's commit and the line leaves the store one payment ahead.
-    if (now.coins != lastLogged && lastLogged != "(absent)")
-      apart.push_back("kill " + std::to_string(kill) + ": logged " + lastLogged + ", stored " +
-                      now.coins + ", run tail:\n" +
-                      r.stdOut.substr(r.stdOut.size() > 600 ? r.stdOut.size() - 600 : 0));
+    // A kill between the store's commit and its line leaves the store one payment ahead of the
+    // log, at a balance the run never logged; one that took a logged payment back leaves it at
+    // a balance the run logged before its last.
+    if (now.coins != lastLogged && lastLogged != "(absent)") {
+      const auto before = ledger.balances.end() - (ledger.last ? 1 : 0);
+      if (std::find_if(ledger.balances.begin(), before,
+                       [&](long long b) { return std::to_string(b) == now.coins; }) != before)
+        behind.push_back("kill " + std::to_string(kill) + ": logged " + lastLogged + ", stored " +
+                         now.coins);
+      else
+        ++ahead;
+    }
     for (size_t mode = 0; mode < now.levels.size(); ++mode)
       EXPECT_GE(now.levels[mode], held.levels[mode]) << "mode " << mode << "'s open levels";
     EXPECT_TRUE(KeepsOpenModes(held.modes, now.modes)) << held.modes << " then " << now.modes;
     held = now;
     lastLogged = now.coins;
   }
-  EXPECT_TRUE(apart.empty()) << apart.size() << " kills left the store apart from its last "
-                             << "ledger line:\n"
-                             << testing::PrintToString(apart);
+  EXPECT_TRUE(behind.empty()) << testing::PrintToString(behind);
+  // The window between a commit and its line is short: seldom hit.
+  EXPECT_LE(ahead * 50, kills) << ahead << " kills fell between a payment's commit and its line";
   EXPECT_NE(held.coins, "(absent)") << "the runs earned something";
 }

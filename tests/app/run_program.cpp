@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <sstream>
@@ -45,11 +46,14 @@ Result RunProgram(std::vector<std::string> args, std::chrono::steady_clock::dura
   for (int open = 2; open > 0;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
-    const int ready = left.count() > 0 ? poll(streams, 2, static_cast<int>(left.count())) : 0;
+    // Once killed, what it wrote before is still read: its pipes end when it is gone.
+    const int wait = r.timedOut ? -1 : static_cast<int>(std::max<int64_t>(left.count(), 0));
+    const int ready = r.timedOut || left.count() > 0 ? poll(streams, 2, wait) : 0;
     if (ready == 0) {
       r.timedOut = true;
-      if (spawned == 0) kill(pid, SIGKILL);
-      break;
+      if (spawned != 0) break;
+      kill(pid, SIGKILL);
+      continue;
     }
     if (ready < 0) break;
     for (int i = 0; i < 2; ++i) {
