@@ -23,11 +23,11 @@ using Bytes = std::vector<uint8_t>;
 // Where a cache file's pixels begin: its header's size.
 constexpr size_t kHeader = 48;
 
-TextureSpec Spec(TextureSpec::Kind kind, int size) {
-  TextureSpec spec;
-  spec.kind = kind;
-  spec.size = size;
-  return spec;
+TextureRecipe Recipe(TextureRecipe::Kind kind, int size) {
+  TextureRecipe recipe;
+  recipe.kind = kind;
+  recipe.size = size;
+  return recipe;
 }
 
 class TextureDiskCacheTest : public ::testing::Test {
@@ -38,15 +38,15 @@ class TextureDiskCacheTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  const TextureSpec spec = Spec(TextureSpec::Kind::Net, 32);
+  const TextureRecipe recipe = Recipe(TextureRecipe::Kind::Net, 32);
   fs::path dir;
 
   std::shared_ptr<const Texture> FromFreshCache() {
     TextureCache cache;
     cache.UseDisk(dir);
-    return cache.Get(spec);
+    return cache.Get(recipe);
   }
-  fs::path File() const { return TextureDiskCache(dir).FileFor(TextureCache::Key(spec)); }
+  fs::path File() const { return TextureDiskCache(dir).FileFor(TextureCache::Key(recipe)); }
   Bytes FileBytes() const {
     std::ifstream in(File(), std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
@@ -63,10 +63,10 @@ TEST_F(TextureDiskCacheTest, APaintedTextureIsKeptAndReadBackInsteadOfPainted) {
   const Bytes painted = ProceduralTextures::Net(32)->pixels();
   EXPECT_EQ(FromFreshCache()->pixels(), painted);
   ASSERT_TRUE(fs::exists(File()));
-  EXPECT_EQ(TextureDiskCache(dir).Read(TextureCache::Key(spec), 32, 32), painted);
+  EXPECT_EQ(TextureDiskCache(dir).Read(TextureCache::Key(recipe), 32, 32), painted);
   // Pixels no painter makes, in a sound file: a texture showing them came from the disk.
   const Bytes kept(32 * 32 * 4, 7);
-  TextureDiskCache(dir).Write(TextureCache::Key(spec), 32, 32, kept);
+  TextureDiskCache(dir).Write(TextureCache::Key(recipe), 32, 32, kept);
   EXPECT_EQ(FromFreshCache()->pixels(), kept);
 }
 
@@ -135,17 +135,17 @@ TEST_F(TextureDiskCacheTest, ACacheThatCannotBeUsedStillGivesThePaintedTexture) 
 }
 
 TEST(TextureDiskCacheKey, EverySettingOfATextureNamesItsOwnFile) {
-  const TextureSpec ball = Spec(TextureSpec::Kind::Basketball, 256);
-  TextureSpec bigger = ball;
+  const TextureRecipe ball = Recipe(TextureRecipe::Kind::Basketball, 256);
+  TextureRecipe bigger = ball;
   bigger.size = 512;
-  TextureSpec court = Spec(TextureSpec::Kind::Court, 256);
-  TextureSpec greener = court;
+  TextureRecipe court = Recipe(TextureRecipe::Kind::Court, 256);
+  TextureRecipe greener = court;
   greener.court.paint = {0.1f, 0.6f, 0.2f};
-  const std::vector<TextureSpec> specs = {ball, bigger, court, greener};
-  for (size_t i = 0; i < specs.size(); ++i)
-    for (size_t j = i + 1; j < specs.size(); ++j)
-      EXPECT_NE(TextureCache::Key(specs[i]), TextureCache::Key(specs[j])) << i << " " << j;
-  EXPECT_EQ(TextureCache::Key(court), TextureCache::Key(TextureSpec{court}));
+  const std::vector<TextureRecipe> recipes = {ball, bigger, court, greener};
+  for (size_t i = 0; i < recipes.size(); ++i)
+    for (size_t j = i + 1; j < recipes.size(); ++j)
+      EXPECT_NE(TextureCache::Key(recipes[i]), TextureCache::Key(recipes[j])) << i << " " << j;
+  EXPECT_EQ(TextureCache::Key(court), TextureCache::Key(TextureRecipe{court}));
 }
 
 TEST(TextureDiskCacheDir, FollowsTheCacheFolderOfTheUser) {

@@ -6,17 +6,17 @@ namespace engine {
 
 namespace {
 
-std::shared_ptr<const Texture> Paint(const TextureSpec& wanted) {
+std::shared_ptr<const Texture> Paint(const TextureRecipe& wanted) {
   switch (wanted.kind) {
-    case TextureSpec::Kind::Backboard:
+    case TextureRecipe::Kind::Backboard:
       return wanted.size ? ProceduralTextures::Backboard(wanted.size)
                          : ProceduralTextures::Backboard();
-    case TextureSpec::Kind::Net:
+    case TextureRecipe::Kind::Net:
       return wanted.size ? ProceduralTextures::Net(wanted.size) : ProceduralTextures::Net();
-    case TextureSpec::Kind::Court:
+    case TextureRecipe::Kind::Court:
       return wanted.size ? ProceduralTextures::CourtFloor(wanted.court, wanted.size)
                          : ProceduralTextures::CourtFloor(wanted.court);
-    case TextureSpec::Kind::Basketball:
+    case TextureRecipe::Kind::Basketball:
       break;
   }
   return wanted.size ? ProceduralTextures::Basketball({}, wanted.size)
@@ -25,10 +25,11 @@ std::shared_ptr<const Texture> Paint(const TextureSpec& wanted) {
 
 }  // namespace
 
-std::string TextureCache::Key(const TextureSpec& spec) {
+std::string TextureCache::Key(const TextureRecipe& recipe) {
   std::ostringstream text;
-  text << static_cast<int>(spec.kind) << ' ' << spec.size;
-  for (const glm::vec3& c : {spec.court.wood, spec.court.apron, spec.court.paint, spec.court.lines})
+  text << static_cast<int>(recipe.kind) << ' ' << recipe.size;
+  for (const glm::vec3& c :
+       {recipe.court.wood, recipe.court.apron, recipe.court.paint, recipe.court.lines})
     text << ' ' << c.r << ' ' << c.g << ' ' << c.b;
   const std::string settings = text.str();
   std::ostringstream key;
@@ -36,7 +37,7 @@ std::string TextureCache::Key(const TextureSpec& spec) {
   return key.str();
 }
 
-std::shared_ptr<const Texture> TextureCache::Get(const TextureSpec& wanted) {
+std::shared_ptr<const Texture> TextureCache::Get(const TextureRecipe& wanted) {
   for (const auto& [s, texture] : textures_)
     if (s == wanted) return texture;
   std::shared_ptr<const Texture> painted = Paint(wanted);

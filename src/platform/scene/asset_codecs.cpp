@@ -88,21 +88,21 @@ Status FieldCodec<std::shared_ptr<const Mesh>>::Read(const SceneValue& value,
 Status FieldCodec<std::shared_ptr<const Texture>>::Read(const SceneValue& value,
                                                         std::shared_ptr<const Texture>& out,
                                                         SceneReader& reader) {
-  TextureSpec wanted;
+  TextureRecipe wanted;
   const SceneValue kind = value.isObject() ? value.member("kind") : value;
-  if (Status s = ByName<TextureSpec::Kind>(kind,
-                                           {{"basketball", TextureSpec::Kind::Basketball},
-                                            {"backboard", TextureSpec::Kind::Backboard},
-                                            {"net", TextureSpec::Kind::Net},
-                                            {"court", TextureSpec::Kind::Court}},
-                                           wanted.kind);
+  if (Status s = ByName<TextureRecipe::Kind>(kind,
+                                             {{"basketball", TextureRecipe::Kind::Basketball},
+                                              {"backboard", TextureRecipe::Kind::Backboard},
+                                              {"net", TextureRecipe::Kind::Net},
+                                              {"court", TextureRecipe::Kind::Court}},
+                                             wanted.kind);
       !s)
     return value.isObject() ? Fail("kind: " + s.error()) : s;
   if (value.isObject()) {
     MemberReader members(value, reader);
     std::string ignoredKind;
     members.Read("kind", ignoredKind).Read("size", wanted.size);
-    if (wanted.kind == TextureSpec::Kind::Court) {
+    if (wanted.kind == TextureRecipe::Kind::Court) {
       members.Read("wood", wanted.court.wood)
           .Read("apron", wanted.court.apron)
           .Read("paint", wanted.court.paint)

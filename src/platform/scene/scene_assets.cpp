@@ -9,7 +9,7 @@ std::shared_ptr<const Mesh> SceneAssets::MeshFor(const MeshShape& shape) {
   return meshes_ ? meshes_->Get(shape) : nullptr;
 }
 
-std::shared_ptr<const Texture> SceneAssets::TextureFor(const TextureSpec& wanted) {
+std::shared_ptr<const Texture> SceneAssets::TextureFor(const TextureRecipe& wanted) {
   if (asked_) asked_->push_back(wanted);
   if (!textures_) return nullptr;
   std::shared_ptr<const Texture> texture = textures_->Get(wanted);

@@ -25,14 +25,14 @@ class SceneAssets {
   bool prepareTextures = false;
   static SceneAssets CheckOnly() { return SceneAssets(); }
   // A check that also notes every texture asked for, in `asked`.
-  static SceneAssets Noting(std::vector<TextureSpec>& asked) {
+  static SceneAssets Noting(std::vector<TextureRecipe>& asked) {
     SceneAssets assets;
     assets.asked_ = &asked;
     return assets;
   }
 
   std::shared_ptr<const engine::Mesh> MeshFor(const MeshShape& shape);
-  std::shared_ptr<const engine::Texture> TextureFor(const TextureSpec& wanted);
+  std::shared_ptr<const engine::Texture> TextureFor(const TextureRecipe& wanted);
   Result<std::shared_ptr<const AudioClip>> ClipFor(std::string_view name);
 
  private:
@@ -40,7 +40,7 @@ class SceneAssets {
   MeshCache* meshes_ = nullptr;
   TextureCache* textures_ = nullptr;
   const ClipLibrary* clips_ = nullptr;
-  std::vector<TextureSpec>* asked_ = nullptr;
+  std::vector<TextureRecipe>* asked_ = nullptr;
 };
 
 }  // namespace engine

@@ -98,12 +98,12 @@ SceneList SceneCatalog::MakeSceneList(const ComponentRegistry& registry,
         [document = scene.document, &registry, &assets] {
           if (!assets.prepareTextures) return;
           // A check-only build of the scene names its textures; they start painting now.
-          std::vector<TextureSpec> asked;
+          std::vector<TextureRecipe> asked;
           SceneAssets noting = SceneAssets::Noting(asked);
           Engine scratch;
           (void)scratch.AddObjects(
               [&](Engine& e) { return BuildScene(e, document, registry, noting); }, false);
-          for (const TextureSpec& spec : asked) assets.TextureFor(spec);
+          for (const TextureRecipe& recipe : asked) assets.TextureFor(recipe);
         });
   }
   return list;
