@@ -44,6 +44,30 @@ Shot Read(const std::filesystem::path& png) {
   return s;
 }
 
+// The SDK's overlay over a green game in a real 540x960 window, every system in its frame.
+struct SdkWindow {
+  engine::Engine engine;
+  engine::Pointer pointer;
+  engine::Screen screen;
+  engine::MobileAds ads{engine};
+  engine::ConsentInformation consent{engine};
+  engine::SdkScreen sdkScreen{engine, pointer, ads, consent};
+  engine::Window window{engine, screen, pointer, {540, 960, false, false, "SDK"}};
+  engine::Renderer renderer{engine, window};
+
+  SdkWindow() {
+    engine.Provide(screen);
+    for (engine::System* system : std::initializer_list<engine::System*>{
+             &window, &ads, &consent, &pointer, &sdkScreen, &renderer})
+      engine.AddSystem(*system);
+    renderer.AddOverlay(sdkScreen);
+    engine.CreateObject("Camera").AddComponent<engine::Camera>().clearColor = {0.2f, 0.6f, 0.3f, 1};
+  }
+  ~SdkWindow() { renderer.RemoveOverlay(sdkScreen); }
+  // What the cases use, by name.
+  auto parts() { return std::tie(engine, ads, consent, renderer); }
+};
+
 glm::vec2 Middle(const engine::SdkScreen::Box& box) {
   return (box.min + box.max) * 0.5f;
 }
@@ -52,23 +76,8 @@ glm::vec2 Middle(const engine::SdkScreen::Box& box) {
 // the screenshots are the ones to look at when the overlay changes.
 TEST(SdkScreenWindow, DrawsTheFullScreenAdAndTheConsentForm) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display: run under xvfb-run";
-  engine::Engine engine;
-  engine::Pointer pointer;
-  engine::Screen screen;
-  engine::MobileAds ads(engine);
-  engine::ConsentInformation consent(engine);
-  engine::SdkScreen sdkScreen(engine, pointer, ads, consent);
-  engine::Window window(engine, screen, pointer, {540, 960, false, false, "SDK"});
-  engine::Renderer renderer(engine, window);
-  engine.Provide(screen);
-  engine.AddSystem(window);
-  engine.AddSystem(ads);
-  engine.AddSystem(consent);
-  engine.AddSystem(pointer);
-  engine.AddSystem(sdkScreen);
-  engine.AddSystem(renderer);
-  renderer.AddOverlay(sdkScreen);
-  engine.CreateObject("Camera").AddComponent<engine::Camera>().clearColor = {0.2f, 0.6f, 0.3f, 1};
+  SdkWindow w;
+  auto [engine, ads, consent, renderer] = w.parts();
   const glm::vec2 size(540, 960);
   auto seconds = [&](double s) {
     for (int i = 0; i < static_cast<int>(s * 60); ++i) engine.Step(1.0f / 60);
@@ -128,29 +137,14 @@ TEST(SdkScreenWindow, DrawsTheFullScreenAdAndTheConsentForm) {
   EXPECT_GT(yes.b, yes.r + 100) << "the filled consent button";
   const glm::ivec3 no = form.At(Middle(engine::SdkScreen::DeclineButton(size)) - glm::vec2(150, 0));
   EXPECT_GT(no.r, 240) << "the outlined do-not-consent button";
-  renderer.RemoveOverlay(sdkScreen);
 }
 
 // Banner views over the game, each where its box says: the test creative inside, with its
 // badge in the corner, and the game just outside; a hidden view is not drawn.
 TEST(SdkScreenWindow, DrawsEachBannerViewWhereItsBoxSays) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display: run under xvfb-run";
-  engine::Engine engine;
-  engine::Pointer pointer;
-  engine::Screen screen;
-  engine::MobileAds ads(engine);
-  engine::ConsentInformation consent(engine);
-  engine::SdkScreen sdkScreen(engine, pointer, ads, consent);
-  engine::Window window(engine, screen, pointer, {540, 960, false, false, "SDK"});
-  engine::Renderer renderer(engine, window);
-  engine.Provide(screen);
-  engine.AddSystem(window);
-  engine.AddSystem(ads);
-  engine.AddSystem(pointer);
-  engine.AddSystem(sdkScreen);
-  engine.AddSystem(renderer);
-  renderer.AddOverlay(sdkScreen);
-  engine.CreateObject("Camera").AddComponent<engine::Camera>().clearColor = {0.2f, 0.6f, 0.3f, 1};
+  SdkWindow w;
+  auto [engine, ads, consent, renderer] = w.parts();
   const glm::vec2 size(540, 960);
 
   const struct {
@@ -198,7 +192,6 @@ TEST(SdkScreenWindow, DrawsEachBannerViewWhereItsBoxSays) {
       EXPECT_TRUE(isGame(at({box.center().x + 100, box.max.y + 4}))) << "above it";
     }
   }
-  renderer.RemoveOverlay(sdkScreen);
 }
 
 }  // namespace
