@@ -109,14 +109,12 @@ TEST(CoinLedger, EveryChangeOfTheBalanceIsOneLineOnceTheStoreHoldsIt) {
   engine::Log::SetEcho(true);
   auto store = MustOpen(file);
   Prefs::Binding binding(*store);
-  if (write(report, &paid, sizeof paid) != sizeof paid) _exit(3);
-  for (int32_t n = paid + 1;; ++n) {
+  RepeatAndReport(report, paid, [](int32_t n) {
     Prefs::Batch([n] {
       CoinLedger::Add(1);
       Prefs::SetInt("payments", n);
     });
-    if (write(report, &n, sizeof n) != sizeof n) _exit(3);
-  }
+  });
 }
 
 // The sum of NEW - OLD over the ledger lines of `logFile`.

@@ -38,11 +38,7 @@ int CoinsAfter(int claims) {
   world.Frames(2);
   auto& panel = Component<DailyRewardListner>(world.engine, "Canvas/DailyRewardPanel");
   // Ready: the kill clock starts now, not while the menu is being built.
-  if (write(report, &claimed, sizeof claimed) != sizeof claimed) _exit(3);
-  for (int32_t n = claimed + 1;; ++n) {
-    panel.OnPress_Claim();
-    if (write(report, &n, sizeof n) != sizeof n) _exit(3);
-  }
+  RepeatAndReport(report, claimed, [&](int32_t) { panel.OnPress_Claim(); });
 }
 
 // Claims killed at random moments: the file always holds whole claims, the coins, the day and

@@ -53,11 +53,7 @@ ModesState After(int videos, const std::vector<int>& needed, std::vector<bool> o
   SelectionMenu menu{world};
   menu.ShowPanel(2);
   auto& panel = menu.Get<Mode_Selection>("Canvas/ModePanel");
-  if (write(report, &watched, sizeof watched) != sizeof watched) _exit(3);
-  for (int32_t n = watched + 1;; ++n) {
-    panel.Modesunlock();
-    if (write(report, &n, sizeof n) != sizeof n) _exit(3);
-  }
+  RepeatAndReport(report, watched, [&](int32_t) { panel.Modesunlock(); });
 }
 
 // Rewards of the mode panel killed at random moments: the store always holds the count and the

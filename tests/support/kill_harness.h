@@ -74,3 +74,14 @@ inline KillRun RunAndKill(const std::function<void(int report)>& work, int32_t s
   run.killed = WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL;
   return run;
 }
+
+// The child's side of a run whose kill clock starts at the first report: reports `from`, then
+// runs `step(n)` for n = from + 1, from + 2, ..., reporting each n once its step has returned.
+[[noreturn]] inline void RepeatAndReport(int report, int32_t from,
+                                         const std::function<void(int32_t)>& step) {
+  if (write(report, &from, sizeof from) != sizeof from) _exit(3);
+  for (int32_t n = from + 1;; ++n) {
+    step(n);
+    if (write(report, &n, sizeof n) != sizeof n) _exit(3);
+  }
+}
