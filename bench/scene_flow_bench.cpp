@@ -21,6 +21,7 @@
 #include "platform/store/preference_store.h"
 #include "platform/store/prefs.h"
 #include "scenes/game_runtime.h"
+#include "window_bench.h"
 
 namespace {
 
@@ -86,11 +87,6 @@ Flow RunFlow() {
   return flow;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 void BM_MenuLoadingGameplay(benchmark::State& state) {
   std::vector<double> longest, load, first, second;
   for (auto _ : state) {
@@ -112,13 +108,5 @@ BENCHMARK(BM_MenuLoadingGameplay)->Iterations(5)->UseManualTime()->Unit(benchmar
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("DISPLAY")) {
-    std::fprintf(stderr, "scene_flow_bench needs a display: run it under xvfb-run -n N\n");
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWindowBenchmarks(argc, argv, [] { return 0; });
 }

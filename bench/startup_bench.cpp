@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "window_bench.h"
+
 extern char** environ;
 
 namespace {
@@ -77,11 +79,6 @@ Launch Start(const std::vector<std::string>& args) {
   int status = 0;
   waitpid(pid, &status, 0);
   return launch;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 std::filesystem::path Scratch() {
@@ -150,13 +147,5 @@ BENCHMARK(BM_FirstFrame)->Iterations(11)->UseManualTime()->Unit(benchmark::kMill
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("DISPLAY")) {
-    std::fprintf(stderr, "startup_bench needs a display: run it under xvfb-run -n N\n");
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWindowBenchmarks(argc, argv, [] { return 0; });
 }

@@ -24,6 +24,12 @@ inline int RelaunchUnderXvfb(int argc, char** argv) {
   return 1;
 }
 
+// The middle value of `v` (the upper of the two middle ones), 0 for none.
+inline double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
 // Times one drawn frame per benchmark iteration and reports the median and 99th percentile in
 // milliseconds and the most draw calls a frame made.
 template <class StepFrame, class DrawCalls>
