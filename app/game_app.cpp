@@ -14,6 +14,11 @@ namespace app {
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
+void NoWindow(Options& options, const std::exception& e) {
+  std::cerr << "rimshot: no window (" << e.what() << "): running headless\n";
+  options.headless = true;
+}
+
 engine::DeviceSettings DeviceFrom(const Options& o) {
   engine::DeviceSettings settings;
   settings.windowed = !o.headless;
@@ -24,9 +29,11 @@ engine::DeviceSettings DeviceFrom(const Options& o) {
 }  // namespace
 
 GameApp::GameApp(Options options, const engine::SceneCatalog& scenes, engine::ClipLibrary& clips,
-                 std::unique_ptr<engine::AudioDevice> audio)
+                 std::unique_ptr<engine::AudioDevice> audio,
+                 std::optional<engine::NativeWindow> window)
     : options_(std::move(options)),
-      runtime_(std::move(audio), clips, scenes, DeviceFrom(options_)) {
+      runtime_(std::move(audio), clips, scenes, DeviceFrom(options_)),
+      nativeWindow_(std::move(window)) {
   // A monkey's run is replayed from its command line: its SEED stands in for a missing --seed.
   const std::optional<uint64_t> seed = options_.seed ? options_.seed : options_.monkey;
   if (seed) runtime_.engine.random().Seed(*seed);
@@ -47,20 +54,32 @@ GameApp::~GameApp() {
   window_->renderer().RemoveOverlay(runtime_.sdkScreen);
 }
 
-void GameApp::OpenWindow() {
+std::optional<engine::NativeWindow> GameApp::OpenWindow(Options& options,
+                                                        const std::function<void()>& videoStarted) {
+  if (options.headless) return std::nullopt;
   engine::WindowOptions w;
-  w.width = options_.width;
-  w.height = options_.height;
-  w.fullScreen = options_.fullScreen;
+  w.width = options.width;
+  w.height = options.height;
+  w.fullScreen = options.fullScreen;
+  try {
+    return engine::NativeWindow(w, videoStarted);
+  } catch (const std::exception& e) {
+    NoWindow(options, e);
+    return std::nullopt;
+  }
+}
+
+void GameApp::ShowWindow() {
+  if (!nativeWindow_) return;
   try {
     window_ = std::make_unique<engine::WindowedRun>(runtime_.engine, runtime_.screen,
-                                                    runtime_.pointer, w);
+                                                    runtime_.pointer, std::move(*nativeWindow_));
     window_->renderer().AddOverlay(runtime_.ui);
     window_->renderer().AddOverlay(runtime_.sdkScreen);
   } catch (const std::exception& e) {
-    std::cerr << "rimshot: no window (" << e.what() << "): running headless\n";
-    options_.headless = true;
+    NoWindow(options_, e);
   }
+  nativeWindow_.reset();
 }
 
 void GameApp::Screenshot(const std::filesystem::path& file) {
@@ -91,8 +110,8 @@ int GameApp::Prepare() {
     std::cerr << "\n";
     return 2;
   }
-  // Only a run that will go ahead may make the data folder, touch the player's file or open
-  // a window.
+  // Only a run that will go ahead may make the data folder, touch the player's file or show
+  // its window.
   engine::Result<std::unique_ptr<engine::PreferenceStore>> store =
       engine::PreferenceStore::Open(options_.dataDir / "prefs.sqlite3");
   if (!store) {
@@ -103,7 +122,7 @@ int GameApp::Prepare() {
   store_ = std::move(*store);
   prefsBinding_.emplace(*store_);
   runtime_.KeepConsentIn(options_.dataDir / "consent.txt");
-  if (!options_.headless) OpenWindow();
+  ShowWindow();
   return 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,13 +20,19 @@ namespace app {
 // drives the frame loop.
 class GameApp {
  public:
+  // `window` is the run's window, opened beforehand by OpenWindow; none for a headless run.
   GameApp(Options options, const engine::SceneCatalog& scenes, engine::ClipLibrary& clips,
-          std::unique_ptr<engine::AudioDevice> audio);
+          std::unique_ptr<engine::AudioDevice> audio, std::optional<engine::NativeWindow> window);
   GameApp(const GameApp&) = delete;
   GameApp& operator=(const GameApp&) = delete;
   ~GameApp();
 
-  // Checks the script and the start scene, then opens the store and the window; returns an
+  // Opens the window a run without --headless draws in, hidden until the run shows it; where
+  // none can open, says so and makes the run headless.
+  // `videoStarted` as for NativeWindow.
+  static std::optional<engine::NativeWindow> OpenWindow(Options& options,
+                                                        const std::function<void()>& videoStarted);
+  // Checks the script and the start scene, then opens the store and shows the window; returns an
   // exit code to stop with (2 a bad script or scene, kStoreUnusable), or 0 to go on. Nothing
   // may run before it has returned 0.
   int Prepare();
@@ -33,7 +40,7 @@ class GameApp {
   int Run();
 
  private:
-  void OpenWindow();
+  void ShowWindow();
   void Screenshot(const std::filesystem::path& file);
   bool Finished() const;
 
@@ -42,6 +49,7 @@ class GameApp {
   std::unique_ptr<engine::PreferenceStore> store_;
   std::optional<engine::Prefs::Binding> prefsBinding_;
   scenes::GameRuntime runtime_;
+  std::optional<engine::NativeWindow> nativeWindow_;
   std::unique_ptr<engine::WindowedRun> window_;
   // Leaves the engine's frame before the engine goes.
   std::unique_ptr<Monkey> monkey_;

@@ -1,6 +1,8 @@
 #include <future>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <variant>
 
 #include "app/ads_config_check.h"
@@ -11,29 +13,55 @@
 #include "app/web_addresses_check.h"
 #include "platform/audio/open_audio_device.h"
 
+namespace {
+
+// What the start found of the installed files.
+struct InstallCheck {
+  std::optional<engine::SceneCatalog> scenes;
+  bool adsSound = false;
+  bool webSound = false;
+  std::string faults;
+  bool sound() const { return scenes && adsSound && webSound; }
+};
+
+InstallCheck CheckInstall() {
+  std::ostringstream faults;
+  InstallCheck check;
+  check.scenes = app::LoadCheckedScenes(faults);
+  check.adsSound = app::CheckAdsConfig(faults);
+  check.webSound = app::CheckWebAddresses(faults);
+  check.faults = faults.str();
+  return check;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const app::Parsed parsed = app::ParseCommandLine(argc, argv);
   if (const auto* exit = std::get_if<app::Exit>(&parsed)) return exit->code;
   if (const auto* prefs = std::get_if<app::PrefsCommand>(&parsed))
     return app::RunPrefsCommand(*prefs);
   if (std::holds_alternative<app::CheckCommand>(parsed)) return app::RunCheckCommand();
-  const auto& options = std::get<app::Options>(parsed);
-  // Made on the worker pool while the files are checked and the window opens; a headless run
-  // makes a clip only if something reads its samples.
+  app::Options options = std::get<app::Options>(parsed);
+  // A broken scene or configuration file is a broken install: found before anything runs or is
+  // stored. The check runs on a thread of its own while the window opens here, hidden until the
+  // check has passed: loading the GL driver takes as long as the check.
+  std::future<InstallCheck> check = std::async(std::launch::async, CheckInstall);
+  // Made on the worker pool meanwhile; a headless run makes a clip only if something reads its
+  // samples.
   engine::ClipLibrary clips;
   if (!options.headless) clips.Prepare();
-  // The sound card is opened beside the check, on a thread of its own: SDL is touched nowhere
-  // else until the device is taken, and a slow audio server costs the start nothing.
-  std::future<std::unique_ptr<engine::AudioDevice>> audio =
-      engine::OpenAudioDeviceAsync(options.headless);
-  // A broken scene or configuration file is a broken install: found before anything runs or is
-  // stored.
-  auto scenes = app::LoadCheckedScenes(std::cerr);
-  const bool adsSound = app::CheckAdsConfig(std::cerr);
-  const bool webSound = app::CheckWebAddresses(std::cerr);
+  // The sound card opens on a thread of its own beside the window (an audio server may be slow to
+  // answer); SDL's audio is started once its video has, since SDL starts one part at a time.
+  std::future<std::unique_ptr<engine::AudioDevice>> audio;
+  std::optional<engine::NativeWindow> window =
+      app::GameApp::OpenWindow(options, [&audio] { audio = engine::OpenAudioDeviceAsync(false); });
+  if (!audio.valid()) audio = engine::OpenAudioDeviceAsync(options.headless);
   std::unique_ptr<engine::AudioDevice> device = audio.get();
-  if (!scenes || !adsSound || !webSound) return 2;
-  app::GameApp game(options, *scenes, clips, std::move(device));
+  const InstallCheck checked = check.get();
+  std::cerr << checked.faults;
+  if (!checked.sound()) return 2;
+  app::GameApp game(options, *checked.scenes, clips, std::move(device), std::move(window));
   if (const int code = game.Prepare()) return code;
   return game.Run();
 }

@@ -97,7 +97,7 @@ TEST_F(MixerAudioDeviceTest, MoreOneShotsThanChannelsAreDroppedQuietly) {
 
 TEST(OpenAudioDevice, HeadlessIsSilentWithoutAWord) {
   Log::Capture capture;
-  auto device = OpenAudioDevice(true);
+  auto device = OpenAudioDeviceAsync(true).get();
   EXPECT_NE(dynamic_cast<SilentAudioDevice*>(device.get()), nullptr);
   EXPECT_TRUE(capture.lines().empty());
 }
@@ -105,7 +105,7 @@ TEST(OpenAudioDevice, HeadlessIsSilentWithoutAWord) {
 TEST(OpenAudioDevice, NoSoundCardFallsBackToSilentWithOneInfoLine) {
   ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   Log::Capture capture;
-  auto device = OpenAudioDevice(false);
+  auto device = OpenAudioDeviceAsync(false).get();
   ::unsetenv("SDL_AUDIODRIVER");
   EXPECT_NE(dynamic_cast<SilentAudioDevice*>(device.get()), nullptr);
   ASSERT_EQ(capture.lines().size(), 1u);

@@ -379,5 +379,29 @@ TEST(WindowSceneLoad, TheFrameOfALoadIsNotShown) {
   EXPECT_EQ(run.renderer().framesDrawn(), 2u);
 }
 
+// A start opens its window while it checks its files: nothing may show until it is adopted, and
+// the hook that starts SDL's other parts runs between video's start and the window.
+TEST(NativeWindow, OpensHiddenAfterItsVideoHookAndShowsWhenTheRunTakesIt) {
+  VirtualDisplay display;
+  ASSERT_TRUE(display.error().empty()) << display.error();
+  bool videoWasUp = false, windowExisted = true;
+  NativeWindow native(WindowOptions{.vsync = false}, [&] {
+    videoWasUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    windowExisted = SDL_GL_GetCurrentWindow() != nullptr;
+  });
+  EXPECT_TRUE(videoWasUp);
+  EXPECT_FALSE(windowExisted);
+  ASSERT_NE(native.handle(), nullptr);
+  SDL_Window* handle = native.handle();
+  EXPECT_NE(SDL_GetWindowFlags(handle) & SDL_WINDOW_HIDDEN, 0u);
+  Engine engine;
+  Screen screen;
+  Pointer pointer;
+  WindowedRun run(engine, screen, pointer, std::move(native));
+  EXPECT_EQ(run.window().handle(), handle);
+  EXPECT_NE(SDL_GetWindowFlags(handle) & SDL_WINDOW_SHOWN, 0u);
+  EXPECT_EQ(screen.width, 540);
+}
+
 }  // namespace
 }  // namespace engine

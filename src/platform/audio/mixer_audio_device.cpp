@@ -22,9 +22,14 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& failure) {
     failure = SDL_GetError();
     return nullptr;
   }
+  std::unique_ptr<MixerAudioDevice> device = OpenStarted(failure);
+  if (!device) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return device;
+}
+
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::OpenStarted(std::string& failure) {
   if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
     failure = Mix_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   Mix_AllocateChannels(kChannels);

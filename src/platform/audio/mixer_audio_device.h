@@ -19,6 +19,9 @@ class MixerAudioDevice final : public AudioDevice {
 
   // Null when there is no sound card to open; `failure` then says why.
   static std::unique_ptr<MixerAudioDevice> Open(std::string& failure);
+  // The same with SDL's audio started by the caller: the device takes that start over and ends
+  // it when it goes; when no card opens, the start stays the caller's to end.
+  static std::unique_ptr<MixerAudioDevice> OpenStarted(std::string& failure);
   ~MixerAudioDevice() override;
   MixerAudioDevice(const MixerAudioDevice&) = delete;
   MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;

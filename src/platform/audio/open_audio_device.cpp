@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/audio/mixer_audio_device.h"
 #include "platform/audio/silent_audio_device.h"
@@ -10,21 +11,44 @@
 
 namespace engine {
 
-std::unique_ptr<AudioDevice> OpenAudioDevice(bool headless) {
-  if (headless) return std::make_unique<SilentAudioDevice>();
-  std::string failure;
-  if (auto mixer = MixerAudioDevice::Open(failure)) return mixer;
+namespace {
+
+std::unique_ptr<AudioDevice> Silent(const std::string& failure) {
   Log::Info("audio: no sound device (" + failure + "), playing silently");
   return std::make_unique<SilentAudioDevice>();
 }
 
+std::future<std::unique_ptr<AudioDevice>> Ready(std::unique_ptr<AudioDevice> device) {
+  std::promise<std::unique_ptr<AudioDevice>> ready;
+  ready.set_value(std::move(device));
+  return ready.get_future();
+}
+
+struct Opened {
+  std::unique_ptr<MixerAudioDevice> device;
+  std::string failure;
+};
+
+}  // namespace
+
 std::future<std::unique_ptr<AudioDevice>> OpenAudioDeviceAsync(bool headless) {
-  return std::async(std::launch::async, [headless] {
-    std::unique_ptr<AudioDevice> device = OpenAudioDevice(headless);
+  if (headless) return Ready(std::make_unique<SilentAudioDevice>());
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Ready(Silent(SDL_GetError()));
+  std::future<Opened> opening = std::async(std::launch::async, [] {
+    Opened opened;
+    opened.device = MixerAudioDevice::OpenStarted(opened.failure);
     // SDL frees its thread-local state only on threads it made itself; this one is ours.
     SDL_TLSCleanup();
-    return device;
+    return opened;
   });
+  // Runs where the device is taken: SDL's audio ends on the thread that started it.
+  return std::async(std::launch::deferred,
+                    [opening = std::move(opening)]() mutable -> std::unique_ptr<AudioDevice> {
+                      Opened opened = opening.get();
+                      if (opened.device) return std::move(opened.device);
+                      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                      return Silent(opened.failure);
+                    });
 }
 
 }  // namespace engine

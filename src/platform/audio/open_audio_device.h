@@ -8,11 +8,10 @@
 namespace engine {
 
 // The device for this run: silent when headless; otherwise the sound card, or silent (with
-// one info line) when there is no card to open.
-std::unique_ptr<AudioDevice> OpenAudioDevice(bool headless);
-
-// The same on a thread of its own, which ends with the device made: opening a sound card can wait
-// on an audio server, and nothing else need wait for it.
+// one info line) when there is no card to open. SDL's audio is started on the calling thread,
+// which must be the one that starts SDL's other parts; the card, which can wait on an audio
+// server, opens on a thread of its own, so nothing else need wait for it. Take the device on
+// the calling thread too.
 std::future<std::unique_ptr<AudioDevice>> OpenAudioDeviceAsync(bool headless);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/core/engine.h"
 #include "platform/device/screen.h"
@@ -13,53 +14,24 @@
 namespace engine {
 
 Window::Window(Engine& engine, Screen& screen, Pointer& pointer, const WindowOptions& options)
-    : engine_(engine), screen_(screen), pointer_(pointer) {
-  // The click that brings the window forward is a press too, as a tap is on a phone.
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-    throw std::runtime_error(std::string("SDL video did not start: ") + SDL_GetError());
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
-  if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.width, options.height, flags);
-  if (!window_) Abandon("The window did not open");
-  context_ = SDL_GL_CreateContext(window_);
-  if (!context_) Abandon("No OpenGL ES 3.0 context");
-  SDL_GL_MakeCurrent(window_, context_);
-  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    : Window(engine, screen, pointer, NativeWindow(options)) {}
+
+Window::Window(Engine& engine, Screen& screen, Pointer& pointer, NativeWindow native)
+    : engine_(engine),
+      screen_(screen),
+      pointer_(pointer),
+      native_(std::move(native)),
+      window_(native_.handle()) {
   try {
     imgui_ = std::make_unique<ImGuiSession>();
   } catch (const std::exception& e) {
-    Abandon(e.what());
+    throw std::runtime_error(std::string(e.what()) + ": " + SDL_GetError());
   }
+  native_.Show();
   UpdateScreen();
 }
 
-void Window::Abandon(const std::string& what) {
-  const std::string why = what + ": " + SDL_GetError();
-  Close();
-  throw std::runtime_error(why);
-}
-
-void Window::Close() {
-  imgui_.reset();
-  if (context_) SDL_GL_DeleteContext(context_);
-  if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-}
-
-Window::~Window() {
-  Close();
-}
+Window::~Window() = default;
 
 glm::ivec2 Window::size() const {
   int w = 0, h = 0;

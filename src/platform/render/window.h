@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/system.h"
+#include "platform/render/native_window.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -17,14 +18,6 @@ class Engine;
 class ImGuiSession;
 class Pointer;
 struct Screen;
-
-struct WindowOptions {
-  int width = 540;  // portrait, like the phones the game is made for
-  int height = 960;
-  bool fullScreen = false;
-  bool vsync = true;
-  std::string title = "Rimshot";
-};
 
 struct DisplayMode {
   int width = 0;
@@ -41,6 +34,8 @@ struct DisplayMode {
 class Window : public System {
  public:
   Window(Engine& engine, Screen& screen, Pointer& pointer, const WindowOptions& options = {});
+  // Takes a window opened beforehand and shows it.
+  Window(Engine& engine, Screen& screen, Pointer& pointer, NativeWindow native);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window() override;
@@ -59,9 +54,6 @@ class Window : public System {
   void BeginFrame() override;
 
  private:
-  // Undoes what the constructor got done and throws, with SDL's reason.
-  [[noreturn]] void Abandon(const std::string& what);
-  void Close();
   void Handle(const SDL_Event& event);
   void UpdateScreen();
   void SetBackground(bool focusLost, bool minimised);
@@ -71,8 +63,9 @@ class Window : public System {
   Engine& engine_;
   Screen& screen_;
   Pointer& pointer_;
-  SDL_Window* window_ = nullptr;
-  void* context_ = nullptr;
+  // Destroyed after the overlay session, which still needs the context.
+  NativeWindow native_;
+  SDL_Window* window_;
   std::unique_ptr<ImGuiSession> imgui_;
   bool focusLost_ = false, minimised_ = false;
   std::optional<int64_t> finger_;

@@ -1,12 +1,19 @@
 #include "platform/render/windowed_run.h"
 
+#include <utility>
+
 #include "platform/core/engine.h"
 
 namespace engine {
 
 WindowedRun::WindowedRun(Engine& engine, Screen& screen, Pointer& pointer,
                          const WindowOptions& options)
-    : engine_(engine), window_(engine, screen, pointer, options), renderer_(engine, window_) {
+    : WindowedRun(engine, screen, pointer, NativeWindow(options)) {}
+
+WindowedRun::WindowedRun(Engine& engine, Screen& screen, Pointer& pointer, NativeWindow native)
+    : engine_(engine),
+      window_(engine, screen, pointer, std::move(native)),
+      renderer_(engine, window_) {
   engine_.AddSystem(window_, Engine::kEventSourceOrder);
   engine_.AddSystem(renderer_, Engine::kDrawOrder);
   engine_.Provide<Window>(window_);

@@ -12,6 +12,8 @@ namespace engine {
 class WindowedRun {
  public:
   WindowedRun(Engine& engine, Screen& screen, Pointer& pointer, const WindowOptions& options = {});
+  // With a window opened beforehand (see NativeWindow), shown now.
+  WindowedRun(Engine& engine, Screen& screen, Pointer& pointer, NativeWindow native);
   WindowedRun(const WindowedRun&) = delete;
   WindowedRun& operator=(const WindowedRun&) = delete;
   ~WindowedRun();
