@@ -41,12 +41,12 @@ std::future<std::unique_ptr<AudioDevice>> OpenAudioDeviceAsync(bool headless) {
     SDL_TLSCleanup();
     return opened;
   });
-  // Runs where the device is taken: SDL's audio ends on the thread that started it.
+  // Without a card SDL's audio is left started for the run: ending it waits on its device
+  // watcher's nap, up to a tenth of a second of the start, and idle it costs nothing.
   return std::async(std::launch::deferred,
                     [opening = std::move(opening)]() mutable -> std::unique_ptr<AudioDevice> {
                       Opened opened = opening.get();
                       if (opened.device) return std::move(opened.device);
-                      SDL_QuitSubSystem(SDL_INIT_AUDIO);
                       return Silent(opened.failure);
                     });
 }
