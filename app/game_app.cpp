@@ -1,6 +1,8 @@
 #include "app/game_app.h"
 
 #include <iostream>
+#include <optional>
+#include <thread>
 
 #include "platform/automation/script_file.h"
 #include "platform/core/frame_timer.h"
@@ -32,6 +34,7 @@ GameApp::GameApp(Options options, const engine::SceneCatalog& scenes, engine::Cl
                  std::unique_ptr<engine::AudioDevice> audio,
                  std::optional<engine::NativeWindow> window)
     : options_(std::move(options)),
+      clips_(clips),
       runtime_(std::move(audio), clips, scenes, DeviceFrom(options_)),
       nativeWindow_(std::move(window)) {
   // A monkey's run is replayed from its command line: its SEED stands in for a missing --seed.
@@ -69,7 +72,7 @@ std::optional<engine::NativeWindow> GameApp::OpenWindow(Options& options,
   }
 }
 
-void GameApp::ShowWindow() {
+void GameApp::AttachWindow() {
   if (!nativeWindow_) return;
   try {
     window_ = std::make_unique<engine::WindowedRun>(runtime_.engine, runtime_.screen,
@@ -111,18 +114,31 @@ int GameApp::Prepare() {
     return 2;
   }
   // Only a run that will go ahead may make the data folder, touch the player's file or show
-  // its window.
-  engine::Result<std::unique_ptr<engine::PreferenceStore>> store =
-      engine::PreferenceStore::Open(options_.dataDir / "prefs.sqlite3");
+  // its window. The store opens, checking its file through, on a thread of its own while the
+  // window gets its renderer.
+  std::unique_ptr<engine::PreferenceStore> store;
+  std::string failure;
+  {
+    const std::jthread opening([&store, &failure, file = options_.dataDir / "prefs.sqlite3"] {
+      engine::Result<std::unique_ptr<engine::PreferenceStore>> opened =
+          engine::PreferenceStore::Open(file);
+      if (opened) {
+        store = std::move(*opened);
+      } else {
+        failure = opened.error();
+      }
+    });
+    AttachWindow();
+  }
   if (!store) {
     // Playing on without the player's saved state would be worse than not starting.
-    std::cerr << "rimshot: " << store.error() << "\n";
+    std::cerr << "rimshot: " << failure << "\n";
     return kStoreUnusable;
   }
-  store_ = std::move(*store);
+  store_ = std::move(store);
   prefsBinding_.emplace(*store_);
   runtime_.KeepConsentIn(options_.dataDir / "consent.txt");
-  ShowWindow();
+  if (window_) window_->window().Show();
   return 0;
 }
 
@@ -143,6 +159,7 @@ int GameApp::Run() {
   // Asked to stop, the run ends like a finished one: the game quits, the store closes, exit 0.
   const engine::StopSignals stop;
   engine::FrameTimer timer;
+  bool clipsPrepared = false;
   while (!Finished()) {
     if (const char* signal = stop.received()) {
       engine::Log::Info(std::string("Stopping on ") + signal);
@@ -160,6 +177,10 @@ int GameApp::Run() {
       }
     }
     runtime_.Step(dt);
+    if (!clipsPrepared && window_ && window_->renderer().framesDrawn() > 0) {
+      clips_.Prepare();
+      clipsPrepared = true;
+    }
   }
   runtime_.engine.RequestQuit();
   return 0;

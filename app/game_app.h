@@ -40,11 +40,13 @@ class GameApp {
   int Run();
 
  private:
-  void ShowWindow();
+  // Gives the window opened beforehand its renderer, still hidden.
+  void AttachWindow();
   void Screenshot(const std::filesystem::path& file);
   bool Finished() const;
 
   Options options_;
+  const engine::ClipLibrary& clips_;
   // Declared before the runtime, so the game's objects can still write as they are destroyed.
   std::unique_ptr<engine::PreferenceStore> store_;
   std::optional<engine::Prefs::Binding> prefsBinding_;

@@ -47,10 +47,10 @@ int main(int argc, char** argv) {
   // stored. The check runs on a thread of its own while the window opens here, hidden until the
   // check has passed: loading the GL driver takes as long as the check.
   std::future<InstallCheck> check = std::async(std::launch::async, CheckInstall);
-  // Made on the worker pool meanwhile; a headless run makes a clip only if something reads its
-  // samples.
+  // The first scene's music is made on the worker pool meanwhile, the other clips once the
+  // first frame is out; a headless run makes a clip only if something reads its samples.
   engine::ClipLibrary clips;
-  if (!options.headless) clips.Prepare();
+  if (!options.headless) clips.PrepareFirst();
   // The sound card opens on a thread of its own beside the window (an audio server may be slow to
   // answer); SDL's audio is started once its video has, since SDL starts one part at a time.
   std::future<std::unique_ptr<engine::AudioDevice>> audio;

@@ -176,6 +176,19 @@ TEST(ClipLibrary, PrepareMakesEveryClipOnTheWorkerPool) {
   EXPECT_TRUE(allMade());
 }
 
+TEST(ClipLibrary, PrepareFirstMakesOnlyTheMenuMusic) {
+  const ClipLibrary fresh;
+  fresh.PrepareFirst();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!fresh.Get("menu_music")->made() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  EXPECT_TRUE(fresh.Get("menu_music")->made());
+  for (const std::string& name : fresh.names()) {
+    if (name == "menu_music") continue;
+    EXPECT_FALSE(fresh.Get(name)->made()) << name;
+  }
+}
+
 TEST(AudioClip, AMadeLaterClipIsMadeOnceAndMustBeAsLongAsItSaid) {
   int makes = 0;
   const AudioClip later("later", 100, 3, [&] {

@@ -381,7 +381,7 @@ TEST(WindowSceneLoad, TheFrameOfALoadIsNotShown) {
 
 // A start opens its window while it checks its files: nothing may show until it is adopted, and
 // the hook that starts SDL's other parts runs between video's start and the window.
-TEST(NativeWindow, OpensHiddenAfterItsVideoHookAndShowsWhenTheRunTakesIt) {
+TEST(NativeWindow, OpensHiddenAfterItsVideoHookAndShowsWhenTheRunSaysSo) {
   VirtualDisplay display;
   ASSERT_TRUE(display.error().empty()) << display.error();
   bool videoWasUp = false, windowExisted = true;
@@ -399,6 +399,8 @@ TEST(NativeWindow, OpensHiddenAfterItsVideoHookAndShowsWhenTheRunTakesIt) {
   Pointer pointer;
   WindowedRun run(engine, screen, pointer, std::move(native));
   EXPECT_EQ(run.window().handle(), handle);
+  EXPECT_NE(SDL_GetWindowFlags(handle) & SDL_WINDOW_HIDDEN, 0u) << "the run decides when";
+  run.window().Show();
   EXPECT_NE(SDL_GetWindowFlags(handle) & SDL_WINDOW_SHOWN, 0u);
   EXPECT_EQ(screen.width, 540);
 }

@@ -56,7 +56,8 @@ float EffectRate() {
   return kEffectRate;
 }
 
-// The music first: it is what a scene plays as it starts, and the longest to make.
+// The music first: it is what a scene plays as it starts, and the longest to make; the menu's
+// first of all, since the first scene plays it.
 const Maker kMakers[] = {
     {"menu_music", [] { return synth::MenuSong().sampleRate; },
      [] { return synth::LoopLength(synth::MenuSong()); }, [] { return Loop(synth::MenuSong()); }},
@@ -92,6 +93,10 @@ ClipLibrary::ClipLibrary() {
                    std::make_shared<const AudioClip>(
                        std::string(m.name), static_cast<int>(m.sampleRate()), m.length(), m.make));
   }
+}
+
+void ClipLibrary::PrepareFirst() const {
+  clips_.find(kMakers[0].name)->second->Prepare();
 }
 
 void ClipLibrary::Prepare() const {

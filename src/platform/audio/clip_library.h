@@ -20,7 +20,11 @@ class ClipLibrary {
  public:
   ClipLibrary();
 
-  // Starts making every clip on the worker pool, the music first.
+  // Starts making the clip a start plays at once, the menu's music, on the worker pool. The
+  // rest can wait for Prepare once the first frame is out: made beside the window's opening
+  // they slow it.
+  void PrepareFirst() const;
+  // Starts making every clip not made yet on the worker pool, the music first.
   void Prepare() const;
 
   // Null, with an error line, for a name the library does not have.

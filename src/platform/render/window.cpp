@@ -14,7 +14,9 @@
 namespace engine {
 
 Window::Window(Engine& engine, Screen& screen, Pointer& pointer, const WindowOptions& options)
-    : Window(engine, screen, pointer, NativeWindow(options)) {}
+    : Window(engine, screen, pointer, NativeWindow(options)) {
+  Show();
+}
 
 Window::Window(Engine& engine, Screen& screen, Pointer& pointer, NativeWindow native)
     : engine_(engine),
@@ -27,8 +29,11 @@ Window::Window(Engine& engine, Screen& screen, Pointer& pointer, NativeWindow na
   } catch (const std::exception& e) {
     throw std::runtime_error(std::string(e.what()) + ": " + SDL_GetError());
   }
-  native_.Show();
   UpdateScreen();
+}
+
+void Window::Show() {
+  native_.Show();
 }
 
 Window::~Window() = default;

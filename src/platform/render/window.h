@@ -34,7 +34,7 @@ struct DisplayMode {
 class Window : public System {
  public:
   Window(Engine& engine, Screen& screen, Pointer& pointer, const WindowOptions& options = {});
-  // Takes a window opened beforehand and shows it.
+  // Takes a window opened beforehand, still hidden until Show.
   Window(Engine& engine, Screen& screen, Pointer& pointer, NativeWindow native);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -48,6 +48,7 @@ class Window : public System {
   // Full screen takes the display's own mode (no mode switch); windowed takes the size.
   void SetResolution(int width, int height, bool fullScreen);
   void Swap();
+  void Show();
   SDL_Window* handle() const { return window_; }
   ImGuiSession& imgui() const { return *imgui_; }
 

@@ -12,7 +12,7 @@ namespace engine {
 class WindowedRun {
  public:
   WindowedRun(Engine& engine, Screen& screen, Pointer& pointer, const WindowOptions& options = {});
-  // With a window opened beforehand (see NativeWindow), shown now.
+  // With a window opened beforehand (see NativeWindow), still hidden until window().Show().
   WindowedRun(Engine& engine, Screen& screen, Pointer& pointer, NativeWindow native);
   WindowedRun(const WindowedRun&) = delete;
   WindowedRun& operator=(const WindowedRun&) = delete;
