@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -203,6 +205,40 @@ TEST(AudioClip, AMadeLaterClipIsMadeOnceAndMustBeAsLongAsItSaid) {
   const AudioClip wrong("wrong", 100, 4, [] { return std::vector<float>(3); });
   EXPECT_THROW(wrong.samples(), std::logic_error);
   EXPECT_FALSE(wrong.made());
+}
+
+// A player with its own copy lets a clip's samples go: made again only if read again, never
+// ahead on the pool; a clip given as samples cannot make them again, so it keeps them.
+TEST(AudioClip, SamplesLetGoAreMadeAgainOnlyWhenRead) {
+  std::atomic<int> makes = 0;
+  const auto later = std::make_shared<const AudioClip>("later", 100, 2, [&] {
+    ++makes;
+    return std::vector<float>{0.5f, -0.5f};
+  });
+  const std::vector<int16_t> first = later->samples();
+  later->ReleaseSamples();
+  EXPECT_FALSE(later->made());
+  later->Prepare();
+  // Work on the pool starts in the order posted: once this one is made, the one before it has
+  // had its turn.
+  const auto marker = std::make_shared<const AudioClip>("marker", 100, 1, [] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return std::vector<float>{0.0f};
+  });
+  marker->Prepare();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!marker->made() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ASSERT_TRUE(marker->made());
+  EXPECT_FALSE(later->made());
+  EXPECT_EQ(makes.load(), 1);
+  EXPECT_EQ(later->samples(), first);
+  EXPECT_EQ(makes.load(), 2);
+
+  const auto given = AudioClip::FromMono("given", 100, std::vector<float>{0.25f});
+  given->ReleaseSamples();
+  EXPECT_TRUE(given->made());
+  EXPECT_EQ(given->samples(), (std::vector<int16_t>{8192}));
 }
 
 TEST_F(ClipLibraryTest, UnknownNameGivesNothingAndAnErrorLine) {

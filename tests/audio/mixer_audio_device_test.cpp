@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -93,6 +94,55 @@ TEST_F(MixerAudioDeviceTest, MoreOneShotsThanChannelsAreDroppedQuietly) {
   const SourceId source = device->NewSource();
   for (int i = 0; i < MixerAudioDevice::kChannels + 5; ++i) device->PlayOneShot(source, tone, 1, 1);
   EXPECT_EQ(Volumes().size(), static_cast<size_t>(MixerAudioDevice::kChannels));
+}
+
+// Clips play from one copy of their samples, however many sounds play them: a clip at the
+// mixer's rate from its own samples, any other from one conversion to that rate, after which a
+// clip that can make its samples again lets its own go.
+TEST_F(MixerAudioDeviceTest, EveryVoiceOfAClipPlaysTheSameSamples) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_EQ(Mix_QuerySpec(&rate, &format, &channels), 1);
+  ASSERT_EQ(format, AUDIO_S16SYS);
+  ASSERT_EQ(channels, 1);
+  struct Case {
+    int clipRate;
+    bool maker;
+    bool ownSamples;
+    bool keepsSamples;
+  };
+  for (const Case c : {Case{rate, false, true, true}, Case{rate, true, true, true},
+                       Case{rate / 2, false, false, true}, Case{rate / 2, true, false, false}}) {
+    SCOPED_TRACE(testing::Message() << c.clipRate << (c.maker ? " made" : " given"));
+    // A tenth of a second: a level for its first half, silence after.
+    std::vector<float> samples(static_cast<size_t>(c.clipRate) / 10, 0.0f);
+    std::fill_n(samples.begin(), samples.size() / 2, 0.25f);
+    const auto clip = c.maker
+                          ? std::make_shared<const AudioClip>("level", c.clipRate, samples.size(),
+                                                              [samples] { return samples; })
+                          : AudioClip::FromMono("level", c.clipRate, samples);
+    const SourceId a = device->NewSource(), b = device->NewSource();
+    device->Play(a, clip, 1, true);
+    device->PlayOneShot(b, clip, 1, 1);
+    std::vector<Mix_Chunk*> chunks;
+    for (int ch = 0; ch < MixerAudioDevice::kChannels; ++ch) {
+      if (Mix_Playing(ch)) chunks.push_back(Mix_GetChunk(ch));
+    }
+    ASSERT_EQ(chunks.size(), 2u);
+    EXPECT_EQ(chunks[0], chunks[1]);
+    EXPECT_EQ(clip->made(), c.keepsSamples);
+    if (c.ownSamples) {
+      EXPECT_EQ(chunks[0]->abuf, reinterpret_cast<const Uint8*>(clip->samples().data()));
+    }
+    // At the mixer's rate, the step where it was, neither early nor late.
+    const int frames = rate / 10;
+    ASSERT_EQ(chunks[0]->alen, frames * sizeof(int16_t));
+    const auto* pcm = reinterpret_cast<const int16_t*>(chunks[0]->abuf);
+    EXPECT_NEAR(pcm[frames / 2 - 100], 0.25 * 32767, 400);
+    EXPECT_NEAR(pcm[frames / 2 + 100], 0, 400);
+    device->Stop(a);
+    device->Stop(b);
+  }
 }
 
 TEST(OpenAudioDevice, HeadlessIsSilentWithoutAWord) {

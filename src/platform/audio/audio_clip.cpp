@@ -42,20 +42,35 @@ std::shared_ptr<const AudioClip> AudioClip::FromMono(std::string name, int sampl
   return std::make_shared<const AudioClip>(std::move(name), sampleRate, 1, Quantise(samples));
 }
 
-const std::vector<int16_t>& AudioClip::samples() const {
-  std::lock_guard lock(mutex_);
-  if (isMade_) return samples_;
+void AudioClip::MakeLocked() const {
+  if (isMade_) return;
   const std::vector<float> made = make_();
   if (made.size() != frames_)
     throw std::logic_error("clip " + name_ + " came out of another length than it said");
   samples_ = Quantise(made);
-  make_ = nullptr;
   isMade_ = true;
+}
+
+const std::vector<int16_t>& AudioClip::samples() const {
+  std::lock_guard lock(mutex_);
+  MakeLocked();
   return samples_;
 }
 
+void AudioClip::ReleaseSamples() const {
+  std::lock_guard lock(mutex_);
+  if (!make_) return;
+  released_ = true;
+  isMade_ = false;
+  std::vector<int16_t>().swap(samples_);
+}
+
 void AudioClip::Prepare() const {
-  WorkerPool::Shared().Post([self = shared_from_this()] { self->samples(); });
+  WorkerPool::Shared().Post([self = shared_from_this()] {
+    std::lock_guard lock(self->mutex_);
+    // A player that let the samples go has its own copy: making them again would keep two.
+    if (!self->released_) self->MakeLocked();
+  });
 }
 
 }  // namespace engine

@@ -31,12 +31,15 @@ class AudioClip : public std::enable_shared_from_this<AudioClip> {
   const std::string& name() const { return name_; }
   int sampleRate() const { return sampleRate_; }
   int channels() const { return channels_; }
-  // Made on first use; the reference lasts as long as the clip.
+  // Made on first use; the reference lasts until ReleaseSamples.
   const std::vector<int16_t>& samples() const;
+  // Once a player has its own copy: a clip with a maker lets its samples go (what reads them
+  // later has them made again); one given as samples keeps them.
+  void ReleaseSamples() const;
   size_t frameCount() const { return frames_; }
   // Length in seconds.
   double length() const { return static_cast<double>(frameCount()) / sampleRate_; }
-  // Makes the samples on the worker pool, unless that is done already.
+  // Makes the samples on the worker pool, unless that is done already or they were let go.
   void Prepare() const;
   // Whether the samples exist yet.
   bool made() const { return isMade_.load(); }
@@ -46,8 +49,12 @@ class AudioClip : public std::enable_shared_from_this<AudioClip> {
   int sampleRate_;
   int channels_;
   size_t frames_;
-  mutable std::function<std::vector<float>()> make_;
+  std::function<std::vector<float>()> make_;
+  // With mutex_ held.
+  void MakeLocked() const;
+
   mutable std::mutex mutex_;
+  mutable bool released_ = false;
   mutable std::vector<int16_t> samples_;
   mutable std::atomic<bool> isMade_{false};
 };

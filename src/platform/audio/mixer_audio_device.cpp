@@ -6,15 +6,56 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/wav.h"
-
 namespace engine {
 
 namespace {
 constexpr int kRate = 44100;
-constexpr int kOutputChannels = 2;
+// The game's clips are all mono and none is panned: mixed in mono, a clip at the mixer's rate
+// plays from its own samples with no copy made, and SDL spreads the mix over the card's
+// channels.
+constexpr int kMixChannels = 1;
 // About 23 ms at 44.1 kHz: short enough that a click follows the tap at once.
 constexpr int kBufferFrames = 1024;
+
+// The clip's samples at the mixer's rate and channels; empty when SDL cannot convert them.
+std::vector<uint8_t> ToMixerFormat(const AudioClip& clip) {
+  SDL_AudioStream* stream =
+      SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(clip.channels()), clip.sampleRate(),
+                         AUDIO_S16SYS, kMixChannels, kRate);
+  if (!stream) return {};
+  const std::vector<int16_t>& samples = clip.samples();
+  const auto frames = static_cast<uint64_t>(clip.frameCount());
+  const uint64_t rate = static_cast<uint64_t>(clip.sampleRate());
+  std::vector<uint8_t> out(static_cast<size_t>((frames * kRate + rate - 1) / rate) * kMixChannels *
+                           sizeof(int16_t));
+  size_t got = 0;
+  auto take = [&] {
+    for (int n;
+         got < out.size() && (n = SDL_AudioStreamGet(stream, out.data() + got,
+                                                     static_cast<int>(out.size() - got))) > 0;)
+      got += static_cast<size_t>(n);
+  };
+  // Fed a block at a time, so the stream's own buffers stay small; then silence, to push the
+  // clip's last samples out of the resampler (a flush keeps some of them back).
+  constexpr size_t kBlock = 4096;
+  bool fed = true;
+  for (size_t at = 0; fed && at < samples.size(); at += kBlock) {
+    const size_t n = std::min(kBlock, samples.size() - at);
+    fed =
+        SDL_AudioStreamPut(stream, samples.data() + at, static_cast<int>(n * sizeof(int16_t))) == 0;
+    take();
+  }
+  const std::vector<int16_t> silence(kBlock);
+  for (int pushes = 0; fed && got < out.size() && pushes < 4; ++pushes) {
+    fed = SDL_AudioStreamPut(stream, silence.data(),
+                             static_cast<int>(silence.size() * sizeof(int16_t))) == 0;
+    take();
+  }
+  SDL_FreeAudioStream(stream);
+  if (got < out.size()) return {};
+  return out;
+}
+
 }  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& failure) {
@@ -28,11 +69,15 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& failure) {
 }
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::OpenStarted(std::string& failure) {
-  if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
+  // No changes allowed: the mixer works in exactly this format whatever the card wants.
+  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kMixChannels, kBufferFrames, nullptr, 0) != 0) {
     failure = Mix_GetError();
     return nullptr;
   }
   Mix_AllocateChannels(kChannels);
+  // The mixer marks a paused channel with the tick count, so a pause in SDL's first
+  // millisecond would not hold.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
   return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice());
 }
 
@@ -46,12 +91,26 @@ MixerAudioDevice::~MixerAudioDevice() {
 Mix_Chunk* MixerAudioDevice::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
   auto it = chunks_.find(clip.get());
   if (it != chunks_.end()) return it->second.chunk;
-  // Loading through a WAV image lets the mixer convert our rate and channels to the card's.
-  const std::vector<uint8_t> wav = EncodeWav(*clip);
-  Mix_Chunk* chunk =
-      Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-  if (chunk) chunks_.emplace(clip.get(), Cached{clip, chunk});
-  return chunk;
+  Cached& cached = chunks_[clip.get()];
+  cached.clip = clip;
+  const bool mixerFormat = clip->sampleRate() == kRate && clip->channels() == kMixChannels;
+  if (!mixerFormat) {
+    cached.converted = ToMixerFormat(*clip);
+    clip->ReleaseSamples();
+  }
+  const auto* pcm = mixerFormat ? reinterpret_cast<const uint8_t*>(clip->samples().data())
+                                : cached.converted.data();
+  const size_t bytes =
+      mixerFormat ? clip->samples().size() * sizeof(int16_t) : cached.converted.size();
+  // The chunk plays from memory that stays ours: the clip's own samples, or their one copy in
+  // the mixer's format.
+  cached.chunk =
+      bytes ? Mix_QuickLoad_RAW(const_cast<uint8_t*>(pcm), static_cast<Uint32>(bytes)) : nullptr;
+  if (!cached.chunk) {
+    chunks_.erase(clip.get());
+    return nullptr;
+  }
+  return cached.chunk;
 }
 
 bool MixerAudioDevice::Owns(int channel, SourceId source) const {

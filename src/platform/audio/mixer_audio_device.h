@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -51,8 +52,9 @@ class MixerAudioDevice final : public AudioDevice {
     float scale = 1;
   };
   struct Cached {
-    std::shared_ptr<const AudioClip> clip;  // keeps the chunk's source alive
-    Mix_Chunk* chunk;
+    std::shared_ptr<const AudioClip> clip;  // keeps the chunk's samples alive
+    std::vector<uint8_t> converted;         // for a clip not at the mixer's rate
+    Mix_Chunk* chunk = nullptr;
   };
 
   MixerAudioDevice() = default;

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// The clip as a complete 16-bit PCM WAV file: what the mixer loads from memory, and what we
-// write out to listen to a synthesised clip.
+// The clip as a complete 16-bit PCM WAV file: what we write out to listen to a synthesised
+// clip.
 std::vector<uint8_t> EncodeWav(const AudioClip& clip);
 
 // False (with an error line) when the file cannot be written.

@@ -1,6 +1,7 @@
 #include "platform/render/texture_cache.h"
 
 #include <sstream>
+#include <utility>
 
 namespace engine {
 
@@ -47,7 +48,8 @@ std::shared_ptr<const Texture> TextureCache::Get(const TextureRecipe& wanted) {
         painted->width(), painted->height(), painted->sampling(),
         [disk = *disk_, key = Key(wanted), painted] {
           const int w = painted->width(), h = painted->height();
-          if (std::optional<std::vector<uint8_t>> kept = disk.Read(key, w, h)) return *kept;
+          if (std::optional<std::vector<uint8_t>> kept = disk.Read(key, w, h))
+            return std::move(*kept);
           std::vector<uint8_t> rgba = painted->pixels();
           painted->ReleasePixels();
           disk.Write(key, w, h, rgba);
