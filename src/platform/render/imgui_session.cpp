@@ -25,7 +25,9 @@ void (*LookUp(const char* name))() {
 
 void AddFont(ImGuiIO& io, const char* file, float size) {
   ImFontConfig config;
-  config.OversampleH = 2;
+  // Glyphs this large gain nothing visible from horizontal oversampling, which doubled the
+  // atlas (4 MB of texture, and its time to rasterise at start).
+  config.OversampleH = 1;
   if (std::filesystem::exists(file)) {
     io.Fonts->AddFontFromFileTTF(file, size, &config);
     return;
