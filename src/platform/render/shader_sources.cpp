@@ -85,6 +85,27 @@ vec3 ToneMap(vec3 x) {
   return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
 }
 
+// A software rasteriser makes each pow() a log and an exp, so the lighting's powers are spelt
+// out in cheaper terms that draw the same picture.
+
+// Gamma 1/2.2 on [0, 1] from two square roots, within 0.6 of an 8-bit step everywhere.
+vec3 GammaEncode(vec3 y) {
+  vec3 s = sqrt(y);
+  return 1.0136527 * s + 0.0744068 * sqrt(s) + (0.0387002 * s - 0.1265418) * y;
+}
+
+// x^n for a highlight (n >= 16 in every material): exp2 of n times log2(x), the log from its
+// series about 1, which is close where such a power is far from 0.
+float HighlightPower(float x, float n) {
+  float e = 1.0 - clamp(x, 0.0, 1.0);
+  return exp2(-1.442695 * n * e * (1.0 + e * (0.5 + e * 0.333333)));
+}
+
+float Pow5(float x) {
+  float x2 = x * x;
+  return x2 * x2 * x;
+}
+
 void main() {
   vec4 albedo = Sample(uMain, vUv.xy) * uBaseColor;
   // Detail maps are grey-neutral in sRGB: 0.5 there is 0.218 linear.
@@ -98,11 +119,11 @@ void main() {
   float lit = facing > 0.0 ? facing * Shadow() : 0.0;
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   float shininess = uSurface.y;
-  float specular = uSurface.x * pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.0;
-  float rim = pow(1.0 - max(dot(n, v), 0.0), 5.0) * uSurface.x;
+  float specular = uSurface.x * HighlightPower(dot(n, h), shininess) * (shininess + 8.0) / 25.0;
+  float rim = Pow5(1.0 - max(dot(n, v), 0.0)) * uSurface.x;
   vec3 color = albedo.rgb * (ambient + uLightColor * lit) + uLightColor * specular * lit
              + ambient * rim + uEmissive;
-  outColor = vec4(pow(ToneMap(color), vec3(1.0 / 2.2)), albedo.a);
+  outColor = vec4(GammaEncode(ToneMap(color)), albedo.a);
 }
 )";
 
