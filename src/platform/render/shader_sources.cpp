@@ -94,8 +94,8 @@ vec3 GammaEncode(vec3 y) {
   return 1.0136527 * s + 0.0744068 * sqrt(s) + (0.0387002 * s - 0.1265418) * y;
 }
 
-// x^n for a highlight (n >= 16 in every material): exp2 of n times log2(x), the log from its
-// series about 1, which is close where such a power is far from 0.
+// x^n for a highlight: exp2 of n times log2(x), the log from its series about 1, which is close
+// where such a power is far from 0 (within 1% of its peak from a shininess of 4 up).
 float HighlightPower(float x, float n) {
   float e = 1.0 - clamp(x, 0.0, 1.0);
   return exp2(-1.442695 * n * e * (1.0 + e * (0.5 + e * 0.333333)));
