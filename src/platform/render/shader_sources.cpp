@@ -46,7 +46,7 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uEye;
-uniform vec3 uShadow;     // texel size, filter radius, on
+uniform vec3 uShadow;     // texel size, soft filter on, map on
 out vec4 outColor;
 
 // Where a sliver of a triangle seen edge-on, or a multisampled pixel shaded outside its
@@ -66,17 +66,15 @@ float Shadow() {
   if (uShadow.z < 0.5) return 1.0;
   vec3 p = vShadow.xyz / vShadow.w;
   if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
-  // (r + 1) x (r + 1) taps around the point; the loops stay small whatever the uniform holds.
-  // A software rasteriser pays for every tap of every pixel, so the softest kernel is 3x3.
-  int r = clamp(int(uShadow.y), 0, 2);
-  float sum = 0.0;
-  vec2 first = p.xy - vec2(0.75 * float(r) * uShadow.x);
-  for (int x = 0; x <= r; ++x)
-    for (int y = 0; y <= r; ++y)
-      // Taps 1.5 texels apart, each a bilinear 2x2 comparison: a wide, smooth penumbra.
-      sum += texture(uShadowMap, vec3(first + vec2(x, y) * 1.5 * uShadow.x, p.z));
-  float taps = float(r + 1);
-  return sum / (taps * taps);
+  // One comparison with linear filtering is a 2x2 filter already. The softer one takes two,
+  // 1.5 texels apart on a diagonal that flips from pixel to pixel: each pair of neighbours
+  // samples the four corners a 2x2 kernel of taps would, at half the taps, and a software
+  // rasteriser pays for every tap of every pixel.
+  if (uShadow.y < 0.5) return texture(uShadowMap, p);
+  ivec2 cell = ivec2(gl_FragCoord.xy) & 1;
+  vec2 d = vec2(0.75, cell.x == cell.y ? 0.75 : -0.75) * uShadow.x;
+  return 0.5 * (texture(uShadowMap, vec3(p.xy + d, p.z)) +
+                texture(uShadowMap, vec3(p.xy - d, p.z)));
 }
 
 vec3 ToneMap(vec3 x) {
