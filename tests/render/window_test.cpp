@@ -229,6 +229,39 @@ TEST_F(WindowTest, EveryQualityLevelDrawsAndSwitchesWhileRunning) {
   EXPECT_EQ(calls[2], 3);
 }
 
+// A floor under the sphere: the sphere's shadow falls on it to the right, just below the
+// sphere as the camera sees it. Without shadows the spot is lit like the rest of the floor; with
+// them it is dark, and the soft filter darkens its core as much as the hard one.
+TEST_F(WindowTest, TheSphereShadowsTheFloorAtTheLevelsWithShadows) {
+  GameObject& floor = engine.CreateObject("floor");
+  floor.transform().localPosition = {0, -1, 0};
+  floor.transform().localScale = glm::vec3(20.0f);
+  floor.AddComponent<MeshRenderer>(meshes.Get(MeshKind::Plane),
+                                   std::make_shared<Material>(Material{
+                                       .baseColor = {0.8f, 0.8f, 0.8f, 1}, .doubleSided = true}));
+  const auto pixel = [&](const glm::vec3& world) {
+    const glm::vec4 clip = camera->Projection() * camera->View() * glm::vec4(world, 1.0f);
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return glm::ivec2((ndc.x * 0.5f + 0.5f) * 540.0f, (0.5f - ndc.y * 0.5f) * 960.0f);
+  };
+  const glm::ivec2 shaded = pixel({0.7f, -1, 0.3f}), lit = pixel({-0.8f, -1, 0});
+  const auto luma = [](const glm::ivec3& c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b; };
+  double core[GraphicsQuality::kLevels] = {};
+  for (int level = 0; level < GraphicsQuality::kLevels; ++level) {
+    quality.SetLevel(level);
+    engine.Step(1.0f / 60);
+    const Image shot = Shoot("floor" + std::to_string(level) + ".png");
+    core[level] = luma(shot.At(shaded.x, shaded.y));
+    const double open = luma(shot.At(lit.x, lit.y));
+    if (GraphicsQuality::For(level).shadowMapSize == 0) {
+      EXPECT_NEAR(core[level], open, 0.05 * open) << "level " << level;
+    } else {
+      EXPECT_LT(core[level], 0.85 * open) << "level " << level;
+    }
+  }
+  EXPECT_NEAR(core[2], core[1], 10.0);
+}
+
 // A lowered rendering resolution draws the view into a smaller frame, stretched over the
 // whole window: the sphere stays where it was, the overlay stays sharp at window size.
 TEST_F(WindowTest, TheViewIsDrawnAtTheRenderingResolutionAndFillsTheWindow) {
