@@ -2,7 +2,8 @@
 // 540x960 window, level 0 of GamePlay2 with its HUD and the autoplayer shooting, so every level
 // times the same play from the same start. The software rasteriser's thread count is the
 // environment's: run once as it is and once with LP_NUM_THREADS=2 for a low-end machine.
-// RIMSHOT_BENCH_SHOTS=DIR writes the last frame of each level to DIR/qualityN.png.
+// RIMSHOT_BENCH_SHOTS=DIR writes the last frame of each level to DIR/qualityN.png,
+// RIMSHOT_BENCH_FRAMES=DIR every frame's time to DIR/qualityN.txt.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -29,7 +30,8 @@ void BM_FreshGameFrame(benchmark::State& state) {
   for (int i = 0; i < kWarmUpFrames; ++i) game->runtime.Step(1.0f / 60);
   MeasureFrames(
       state, [&] { game->runtime.Step(1.0f / 60); },
-      [&] { return game->window.renderer().drawCalls(); });
+      [&] { return game->window.renderer().drawCalls(); },
+      "quality" + std::to_string(game->runtime.quality.level()));
   state.counters["quality"] = static_cast<double>(game->runtime.quality.level());
   if (const char* dir = std::getenv("RIMSHOT_BENCH_SHOTS")) {
     const auto png = std::filesystem::path(dir) /

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 // Window benchmarks need an X display: without one they run themselves again inside a fresh
@@ -30,10 +31,27 @@ inline double Median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// With RIMSHOT_BENCH_FRAMES=DIR, writes every frame's time in milliseconds, one a line in the
+// order they ran, to DIR/NAME.txt: where in a run the slow frames fall.
+inline void DumpFrames(benchmark::State& state, const std::string& name,
+                       const std::vector<double>& frames) {
+  const char* dir = std::getenv("RIMSHOT_BENCH_FRAMES");
+  if (!dir || name.empty()) return;
+  const std::string path = std::string(dir) + "/" + name + ".txt";
+  FILE* file = std::fopen(path.c_str(), "w");
+  if (!file) {
+    state.SkipWithError(("cannot write " + path).c_str());
+    return;
+  }
+  for (const double ms : frames) std::fprintf(file, "%.3f\n", ms);
+  std::fclose(file);
+}
+
 // Times one drawn frame per benchmark iteration and reports the median and 99th percentile in
-// milliseconds and the most draw calls a frame made.
+// milliseconds and the most draw calls a frame made. `name` names the frame dump (above).
 template <class StepFrame, class DrawCalls>
-void MeasureFrames(benchmark::State& state, StepFrame step, DrawCalls drawCalls) {
+void MeasureFrames(benchmark::State& state, StepFrame step, DrawCalls drawCalls,
+                   const std::string& name = {}) {
   std::vector<double> frames;
   int most = 0;
   for (auto _ : state) {
@@ -44,6 +62,7 @@ void MeasureFrames(benchmark::State& state, StepFrame step, DrawCalls drawCalls)
     frames.push_back(took.count() * 1000.0);
     most = std::max(most, drawCalls());
   }
+  DumpFrames(state, name, frames);
   std::sort(frames.begin(), frames.end());
   state.counters["median_ms"] = frames[frames.size() / 2];
   state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];

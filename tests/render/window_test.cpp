@@ -3,7 +3,9 @@
 #include <imgui.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -11,6 +13,7 @@
 #include "platform/core/engine.h"
 #include "platform/device/screen.h"
 #include "platform/input/pointer.h"
+#include "platform/render/ambient_light.h"
 #include "platform/render/camera.h"
 #include "platform/render/directional_light.h"
 #include "platform/render/graphics_quality.h"
@@ -120,7 +123,7 @@ class WindowTest : public testing::Test {
     GameObject& sun = engine.CreateObject("sun");
     sun.transform().LookAt({1, -1.5f, 1});
     sun.AddComponent<DirectionalLight>();
-    auto material = std::make_shared<Material>(Material{.baseColor = {0.95f, 0.45f, 0.1f, 1}});
+    material = std::make_shared<Material>(Material{.baseColor = {0.95f, 0.45f, 0.1f, 1}});
     GameObject& ball = engine.CreateObject("ball");
     ball.transform().localScale = glm::vec3(1.6f);
     ball.AddComponent<MeshRenderer>(meshes.Get(MeshKind::Sphere), material);
@@ -139,6 +142,7 @@ class WindowTest : public testing::Test {
   GraphicsQuality quality;
   RenderResolution resolution;
   MeshCache meshes;
+  std::shared_ptr<Material> material;
   PanelOverlay panel;
   Camera* camera = nullptr;
   std::unique_ptr<WindowedRun> run;
@@ -182,6 +186,29 @@ TEST_F(WindowTest, DrawsALitSphereUnderTheOverlayPanel) {
   EXPECT_LE(run->renderer().drawCalls(), 4);
 }
 
+// Lit only by an ambient light of one color all round, the middle of the sphere, which faces
+// the camera, shows its albedo times that light through the filmic curve, gamma-encoded: the
+// shader's cheaper spelling of the curve draws what the curve itself gives, dark to bright.
+TEST_F(WindowTest, AmbientLightComesOutThroughTheFilmicCurveInGamma) {
+  engine.FindPath("sun")->SetActive(false);
+  AmbientLight& ambient = engine.CreateObject("ambient").AddComponent<AmbientLight>();
+  const auto curve = [](double linear) {
+    const double x = 0.8 * linear;
+    const double mapped =
+        std::clamp(x * (2.51 * x + 0.03) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+    return 255.0 * std::pow(mapped, 1.0 / 2.2);
+  };
+  const glm::vec3 srgb = glm::vec3(material->baseColor);
+  for (const float light : {0.02f, 0.1f, 0.35f, 1.0f, 4.0f}) {
+    ambient.sky = ambient.ground = glm::vec3(light);
+    engine.Step(1.0f / 60);
+    const glm::ivec3 pixel = Shoot("ambient.png").At(270, 480);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(pixel[k], curve(std::pow(srgb[k], 2.2) * light), 2.0)
+          << "light " << light << ", channel " << k;
+  }
+}
+
 TEST_F(WindowTest, EveryQualityLevelDrawsAndSwitchesWhileRunning) {
   glm::ivec3 centers[GraphicsQuality::kLevels];
   int calls[GraphicsQuality::kLevels];
@@ -200,6 +227,39 @@ TEST_F(WindowTest, EveryQualityLevelDrawsAndSwitchesWhileRunning) {
   EXPECT_EQ(calls[0], 2);
   EXPECT_EQ(calls[1], 3);
   EXPECT_EQ(calls[2], 3);
+}
+
+// A floor under the sphere: the sphere's shadow falls on it to the right, just below the
+// sphere as the camera sees it. Without shadows the spot is lit like the rest of the floor; with
+// them it is dark, and the soft filter darkens its core as much as the hard one.
+TEST_F(WindowTest, TheSphereShadowsTheFloorAtTheLevelsWithShadows) {
+  GameObject& floor = engine.CreateObject("floor");
+  floor.transform().localPosition = {0, -1, 0};
+  floor.transform().localScale = glm::vec3(20.0f);
+  floor.AddComponent<MeshRenderer>(meshes.Get(MeshKind::Plane),
+                                   std::make_shared<Material>(Material{
+                                       .baseColor = {0.8f, 0.8f, 0.8f, 1}, .doubleSided = true}));
+  const auto pixel = [&](const glm::vec3& world) {
+    const glm::vec4 clip = camera->Projection() * camera->View() * glm::vec4(world, 1.0f);
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return glm::ivec2((ndc.x * 0.5f + 0.5f) * 540.0f, (0.5f - ndc.y * 0.5f) * 960.0f);
+  };
+  const glm::ivec2 shaded = pixel({0.7f, -1, 0.3f}), lit = pixel({-0.8f, -1, 0});
+  const auto luma = [](const glm::ivec3& c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b; };
+  double core[GraphicsQuality::kLevels] = {};
+  for (int level = 0; level < GraphicsQuality::kLevels; ++level) {
+    quality.SetLevel(level);
+    engine.Step(1.0f / 60);
+    const Image shot = Shoot("floor" + std::to_string(level) + ".png");
+    core[level] = luma(shot.At(shaded.x, shaded.y));
+    const double open = luma(shot.At(lit.x, lit.y));
+    if (GraphicsQuality::For(level).shadowMapSize == 0) {
+      EXPECT_NEAR(core[level], open, 0.05 * open) << "level " << level;
+    } else {
+      EXPECT_LT(core[level], 0.85 * open) << "level " << level;
+    }
+  }
+  EXPECT_NEAR(core[2], core[1], 10.0);
 }
 
 // A lowered rendering resolution draws the view into a smaller frame, stretched over the

@@ -4,10 +4,12 @@ namespace engine {
 
 // What one quality level costs the GPU.
 struct QualitySettings {
-  float renderScale = 1.0f;    // the 3D view is drawn at this share of the window's size
-  int msaaSamples = 0;         // 0: no multisampling
-  int shadowMapSize = 0;       // 0: no shadows
-  int shadowFilterRadius = 0;  // PCF kernel of (r + 1)^2 taps: 0 one tap, 1 2x2, 2 3x3
+  float renderScale = 1.0f;  // the 3D view is drawn at this share of the window's size
+  int msaaSamples = 0;       // 0: no multisampling
+  int shadowMapSize = 0;     // 0: no shadows
+  // 0: one filtered comparison a pixel; above: two, interleaved between neighbouring pixels
+  // to the softness of a 2x2 kernel of them.
+  int shadowFilterRadius = 0;
 };
 
 // The graphics quality level the player picked, 0 (cheapest) to 2, switchable while running.

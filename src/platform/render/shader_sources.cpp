@@ -46,7 +46,7 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uEye;
-uniform vec3 uShadow;     // texel size, filter radius, on
+uniform vec3 uShadow;     // texel size, soft filter on, map on
 out vec4 outColor;
 
 // Where a sliver of a triangle seen edge-on, or a multisampled pixel shaded outside its
@@ -66,23 +66,42 @@ float Shadow() {
   if (uShadow.z < 0.5) return 1.0;
   vec3 p = vShadow.xyz / vShadow.w;
   if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
-  // (r + 1) x (r + 1) taps around the point; the loops stay small whatever the uniform holds.
-  // A software rasteriser pays for every tap of every pixel, so the softest kernel is 3x3.
-  int r = clamp(int(uShadow.y), 0, 2);
-  float sum = 0.0;
-  vec2 first = p.xy - vec2(0.75 * float(r) * uShadow.x);
-  for (int x = 0; x <= r; ++x)
-    for (int y = 0; y <= r; ++y)
-      // Taps 1.5 texels apart, each a bilinear 2x2 comparison: a wide, smooth penumbra.
-      sum += texture(uShadowMap, vec3(first + vec2(x, y) * 1.5 * uShadow.x, p.z));
-  float taps = float(r + 1);
-  return sum / (taps * taps);
+  // One comparison with linear filtering is a 2x2 filter already. The softer one takes two,
+  // 1.5 texels apart on a diagonal that flips from pixel to pixel: each pair of neighbours
+  // samples the four corners a 2x2 kernel of taps would, at half the taps, and a software
+  // rasteriser pays for every tap of every pixel.
+  if (uShadow.y < 0.5) return texture(uShadowMap, p);
+  ivec2 cell = ivec2(gl_FragCoord.xy) & 1;
+  vec2 d = vec2(0.75, cell.x == cell.y ? 0.75 : -0.75) * uShadow.x;
+  return 0.5 * (texture(uShadowMap, vec3(p.xy + d, p.z)) +
+                texture(uShadowMap, vec3(p.xy - d, p.z)));
 }
 
 vec3 ToneMap(vec3 x) {
   // A filmic curve (Narkowicz's fit of ACES), so highlights roll off instead of clipping.
   x *= 0.8;
   return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+}
+
+// A software rasteriser makes each pow() a log and an exp, so the lighting's powers are spelt
+// out in cheaper terms that draw the same picture.
+
+// Gamma 1/2.2 on [0, 1] from two square roots, within 0.6 of an 8-bit step everywhere.
+vec3 GammaEncode(vec3 y) {
+  vec3 s = sqrt(y);
+  return 1.0136527 * s + 0.0744068 * sqrt(s) + (0.0387002 * s - 0.1265418) * y;
+}
+
+// x^n for a highlight: exp2 of n times log2(x), the log from its series about 1, which is close
+// where such a power is far from 0 (within 1% of its peak from a shininess of 4 up).
+float HighlightPower(float x, float n) {
+  float e = 1.0 - clamp(x, 0.0, 1.0);
+  return exp2(-1.442695 * n * e * (1.0 + e * (0.5 + e * 0.333333)));
+}
+
+float Pow5(float x) {
+  float x2 = x * x;
+  return x2 * x2 * x;
 }
 
 void main() {
@@ -98,11 +117,11 @@ void main() {
   float lit = facing > 0.0 ? facing * Shadow() : 0.0;
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   float shininess = uSurface.y;
-  float specular = uSurface.x * pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.0;
-  float rim = pow(1.0 - max(dot(n, v), 0.0), 5.0) * uSurface.x;
+  float specular = uSurface.x * HighlightPower(dot(n, h), shininess) * (shininess + 8.0) / 25.0;
+  float rim = Pow5(1.0 - max(dot(n, v), 0.0)) * uSurface.x;
   vec3 color = albedo.rgb * (ambient + uLightColor * lit) + uLightColor * specular * lit
              + ambient * rim + uEmissive;
-  outColor = vec4(pow(ToneMap(color), vec3(1.0 / 2.2)), albedo.a);
+  outColor = vec4(GammaEncode(ToneMap(color)), albedo.a);
 }
 )";
 
