@@ -3,6 +3,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -89,13 +90,24 @@ void UiPainter::StrokeBox(const UiBox& box, const glm::vec4& color, float roundi
 
 void UiPainter::SoftShadow(const UiBox& box, const glm::vec4& color, float rounding,
                            float size) const {
-  // Stacked translucent layers, widest first, fade the edge out like a blur would.
+  // Stacked translucent layers, each wider than the last, fade the edge out like a blur would.
+  // Each band between two layers' edges is drawn once, at the opacity of the layers over it,
+  // rather than every layer filled whole: the same picture for a fraction of the blending,
+  // which a software rasteriser pays for pixel by pixel under every panel and button.
   constexpr int kLayers = 5;
-  const glm::vec2 drop(0.0f, -0.5f * size);
-  for (int i = kLayers; i >= 1; --i) {
-    const float spread = 0.5f * size * static_cast<float>(i) / kLayers;
-    const UiBox layer = UiBox{box.min + drop, box.max + drop}.Inflated(spread);
-    FillBox(layer, {glm::vec3(color), color.a / kLayers}, rounding + spread);
+  const UiBox dropped{box.min + glm::vec2(0.0f, -0.5f * size),
+                      box.max + glm::vec2(0.0f, -0.5f * size)};
+  const float step = 0.5f * size / kLayers;
+  const float layer = color.a / kLayers;
+  auto under = [&](int layers) {
+    return glm::vec4(glm::vec3(color), 1.0f - std::pow(1.0f - layer, static_cast<float>(layers)));
+  };
+  // Inside the narrowest layer's edge all of them lie on top of each other.
+  FillBox(dropped.Inflated(step), under(kLayers), rounding + step);
+  for (int i = 2; i <= kLayers; ++i) {
+    // Out from layer i - 1's edge to layer i's: layers i and wider.
+    const float edge = step * static_cast<float>(i);
+    StrokeBox(dropped.Inflated(edge), under(kLayers - i + 1), rounding + edge - 0.5f * step, step);
   }
 }
 
