@@ -12,6 +12,7 @@
 #include "app/scene_check.h"
 #include "app/web_addresses_check.h"
 #include "platform/audio/open_audio_device.h"
+#include "platform/core/allocator_tuning.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ InstallCheck CheckInstall() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::TuneAllocatorForFootprint();
   const app::Parsed parsed = app::ParseCommandLine(argc, argv);
   if (const auto* exit = std::get_if<app::Exit>(&parsed)) return exit->code;
   if (const auto* prefs = std::get_if<app::PrefsCommand>(&parsed))

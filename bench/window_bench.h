@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/allocator_tuning.h"
+
 // Window benchmarks need an X display: without one they run themselves again inside a fresh
 // virtual display (Mesa's llvmpipe), so their figures are software-rendered ones.
 inline int RelaunchUnderXvfb(int argc, char** argv) {
@@ -74,6 +76,8 @@ void MeasureFrames(benchmark::State& state, StepFrame step, DrawCalls drawCalls,
 template <class SetUp>
 int RunWindowBenchmarks(int argc, char** argv, SetUp setUp) {
   if (!std::getenv("DISPLAY")) return RelaunchUnderXvfb(argc, argv);
+  // The allocator as the game has it.
+  engine::TuneAllocatorForFootprint();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   [[maybe_unused]] auto scene = setUp();

@@ -77,9 +77,10 @@ Result<SceneCatalog> SceneCatalog::Load(const std::filesystem::path& dir) {
 std::vector<std::string> SceneCatalog::Check(const ComponentRegistry& registry) const {
   std::vector<std::string> errors;
   SceneAssets assets = SceneAssets::CheckOnly();
-  // A scratch engine, so nothing of the game's own is touched; nothing in it is activated.
-  Engine scratch;
   for (const Scene& scene : scenes_) {
+    // A scratch engine, so nothing of the game's own is touched; nothing in it is activated.
+    // One a scene, so a start never holds every scene's objects at once.
+    Engine scratch;
     (void)scratch.AddObjects(
         [&](Engine& e) { return BuildScene(e, scene.document, registry, assets, &errors); }, false);
   }
