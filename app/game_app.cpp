@@ -34,7 +34,6 @@ GameApp::GameApp(Options options, const engine::SceneCatalog& scenes, engine::Cl
                  std::unique_ptr<engine::AudioDevice> audio,
                  std::optional<engine::NativeWindow> window)
     : options_(std::move(options)),
-      clips_(clips),
       runtime_(std::move(audio), clips, scenes, DeviceFrom(options_)),
       nativeWindow_(std::move(window)) {
   // A monkey's run is replayed from its command line: its SEED stands in for a missing --seed.
@@ -178,7 +177,7 @@ int GameApp::Run() {
     }
     runtime_.Step(dt);
     if (!clipsPrepared && window_ && window_->renderer().framesDrawn() > 0) {
-      clips_.Prepare();
+      runtime_.engine.Service<engine::ClipLibrary>()->Prepare();
       clipsPrepared = true;
     }
   }

@@ -46,7 +46,6 @@ class GameApp {
   bool Finished() const;
 
   Options options_;
-  const engine::ClipLibrary& clips_;
   // Declared before the runtime, so the game's objects can still write as they are destroyed.
   std::unique_ptr<engine::PreferenceStore> store_;
   std::optional<engine::Prefs::Binding> prefsBinding_;

@@ -28,14 +28,13 @@ void BM_FreshGameFrame(benchmark::State& state) {
   game->runtime.engine.CreateObject("Autoplayer").AddComponent<Autoplayer>();
   game->runtime.engine.LoadScene("GamePlay2");
   for (int i = 0; i < kWarmUpFrames; ++i) game->runtime.Step(1.0f / 60);
+  const std::string name = "quality" + std::to_string(game->runtime.quality.level());
   MeasureFrames(
       state, [&] { game->runtime.Step(1.0f / 60); },
-      [&] { return game->window.renderer().drawCalls(); },
-      "quality" + std::to_string(game->runtime.quality.level()));
+      [&] { return game->window.renderer().drawCalls(); }, name);
   state.counters["quality"] = static_cast<double>(game->runtime.quality.level());
   if (const char* dir = std::getenv("RIMSHOT_BENCH_SHOTS")) {
-    const auto png = std::filesystem::path(dir) /
-                     ("quality" + std::to_string(game->runtime.quality.level()) + ".png");
+    const auto png = std::filesystem::path(dir) / (name + ".png");
     if (!game->window.renderer().SaveScreenshot(png))
       state.SkipWithError(("cannot write " + png.string()).c_str());
   }

@@ -22,6 +22,7 @@ class MixerAudioDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     std::string failure;
     device = MixerAudioDevice::Open(failure);
     ASSERT_NE(device, nullptr) << failure;

@@ -59,16 +59,6 @@ std::vector<uint8_t> ToMixerFormat(const AudioClip& clip) {
 }  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& failure) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    failure = SDL_GetError();
-    return nullptr;
-  }
-  std::unique_ptr<MixerAudioDevice> device = OpenStarted(failure);
-  if (!device) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return device;
-}
-
-std::unique_ptr<MixerAudioDevice> MixerAudioDevice::OpenStarted(std::string& failure) {
   // No changes allowed: the mixer works in exactly this format whatever the card wants.
   if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kMixChannels, kBufferFrames, nullptr, 0) != 0) {
     failure = Mix_GetError();

@@ -18,11 +18,10 @@ class MixerAudioDevice final : public AudioDevice {
  public:
   static constexpr int kChannels = 32;
 
-  // Null when there is no sound card to open; `failure` then says why.
+  // With SDL's audio started by the caller (SDL_INIT_AUDIO), which the device takes over and
+  // ends when it goes. Null when there is no sound card to open; `failure` then says why, and
+  // the start stays the caller's to end.
   static std::unique_ptr<MixerAudioDevice> Open(std::string& failure);
-  // The same with SDL's audio started by the caller: the device takes that start over and ends
-  // it when it goes; when no card opens, the start stays the caller's to end.
-  static std::unique_ptr<MixerAudioDevice> OpenStarted(std::string& failure);
   ~MixerAudioDevice() override;
   MixerAudioDevice(const MixerAudioDevice&) = delete;
   MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;

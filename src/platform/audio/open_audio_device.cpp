@@ -36,7 +36,7 @@ std::future<std::unique_ptr<AudioDevice>> OpenAudioDeviceAsync(bool headless) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Ready(Silent(SDL_GetError()));
   std::future<Opened> opening = std::async(std::launch::async, [] {
     Opened opened;
-    opened.device = MixerAudioDevice::OpenStarted(opened.failure);
+    opened.device = MixerAudioDevice::Open(opened.failure);
     // SDL frees its thread-local state only on threads it made itself; this one is ours.
     SDL_TLSCleanup();
     return opened;
