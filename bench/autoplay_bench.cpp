@@ -1,5 +1,6 @@
 // Headless autoplay: how many seconds of game time a wall-clock second of the frame loop
-// simulates, in mode 0 (GamePlay1, every level timed) and mode 1 (GamePlay2).
+// simulates, in mode 0 (GamePlay1, every level timed) and mode 1 (GamePlay2); and the reload of
+// a level that the loop does at every Next.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -47,6 +48,25 @@ BENCHMARK(BM_Autoplay)
     ->Args({1, 600})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
+
+// A level's load as Next and Restart do it: the gameplay scene destroyed and built again from
+// its document, and its first frame (a timed mode loads one every 15 game seconds or so).
+void BM_LevelReload(benchmark::State& state) {
+  engine::ClipLibrary clips;
+  const auto scenes = engine::SceneCatalog::Load(engine::ScenesDir());
+  if (!scenes) throw std::runtime_error(scenes.error());
+  auto store = engine::PreferenceStore::InMemory();
+  engine::Prefs::Binding binding(*store);
+  engine::Prefs::SetInt(PrefKeys::kLastSelectedMode, 0);
+  scenes::GameRuntime game(std::make_unique<engine::SilentAudioDevice>(), clips, *scenes);
+  game.engine.LoadScene("GamePlay1");
+  game.Step(kFrame);
+  for (auto _ : state) {
+    game.engine.LoadScene("GamePlay1");
+    game.Step(kFrame);
+  }
+}
+BENCHMARK(BM_LevelReload)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

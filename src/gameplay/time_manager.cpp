@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "gameplay/gameplay_controller.h"
@@ -10,6 +9,17 @@
 #include "global/pref_keys.h"
 #include "platform/core/log.h"
 #include "platform/scene/component_registry.h"
+
+namespace {
+// "MM:SS", the minutes widening past 99. Made every frame of a timed level, so without printf.
+std::string Clock(int minutes, int seconds) {
+  std::string text = minutes < 10 ? "0" : "";
+  text += std::to_string(minutes);
+  text += seconds < 10 ? ":0" : ":";
+  text += std::to_string(seconds);
+  return text;
+}
+}  // namespace
 
 void TimeManager::OnStart() {
   const int level = Constants::Getprefs(PrefKeys::kLastSelectedLevel);
@@ -36,10 +46,9 @@ void TimeManager::UpdateTimeCounterUI() {
   const float seconds = std::floor(std::fmod(currentTime, 60.0f));
   if (timeCounterText) {
     // A time already past zero (a level allowed none) reads 00:00, not a negative clock.
-    char text[32];
-    std::snprintf(text, sizeof text, "%02.0f:%02.0f", std::max(0.0f, minutes),
-                  std::max(0.0f, seconds));
-    timeCounterText->text = text;
+    const std::string text = Clock(static_cast<int>(std::clamp(minutes, 0.0f, 1e6f)),
+                                   static_cast<int>(std::max(0.0f, seconds)));
+    if (timeCounterText->text != text) timeCounterText->text = text;
   }
   if (timeFill) timeFill->SetFillAmount(allowed_ > 0 ? std::max(0.0f, currentTime) / allowed_ : 0);
   if (minutes <= 0 && seconds <= 0) {

@@ -90,6 +90,54 @@ TEST_F(ParticleSystemTest, FollowsGameTimeAndPaletteAndIsRepeatable) {
   EXPECT_EQ(twin.particles()[3].velocity, fx.particles()[3].velocity);
 }
 
+// Particles nobody looks at are advanced when next looked at, by the same steps: bursts seen
+// every frame and bursts first seen after uneven frames are the same, a second burst fired
+// unseen included (it finds the room the first one's ended particles left, and lives only
+// through the frames after it); particles never seen end with their life all the same.
+TEST_F(ParticleSystemTest, UnseenFramesAreReplayedStepByStep) {
+  Engine other;
+  other.random().Seed(7);
+  GameObject& twin = other.CreateObject("fx");
+  twin.transform().localPosition = object.transform().localPosition;
+  auto& watched = twin.AddComponent<ParticleSystem>();
+  for (ParticleSystem* s : {&fx, &watched}) {
+    s->burstCount = 25;
+    s->speed = 5.0f;
+    s->lifetime = 1.0f;
+    s->drag = 0.8f;
+    s->maxParticles = 40;
+  }
+  other.Step(0);
+  auto frames = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      const float dt = 0.01f + 0.004f * static_cast<float>(i % 7);
+      engine.Step(dt);
+      other.Step(dt);
+      (void)watched.particles();
+    }
+  };
+  fx.Play();
+  watched.Play();
+  frames(35);  // 0.76 s: some of the first burst have ended
+  fx.Play();
+  watched.Play();
+  ASSERT_EQ(watched.particles().size(), 40u) << "the second burst stops at the most that may fly";
+  frames(5);
+  ASSERT_GT(watched.particles().size(), 25u) << "some of the first burst still fly";
+  ASSERT_EQ(fx.particles().size(), watched.particles().size());
+  for (size_t i = 0; i < fx.particles().size(); ++i) {
+    EXPECT_EQ(fx.particles()[i].position, watched.particles()[i].position);
+    EXPECT_EQ(fx.particles()[i].age, watched.particles()[i].age);
+    EXPECT_EQ(fx.particles()[i].color, watched.particles()[i].color);
+    EXPECT_EQ(fx.particles()[i].size, watched.particles()[i].size);
+  }
+
+  fx.maxParticles = 25;
+  Run(1.1f);
+  fx.Play();
+  EXPECT_EQ(fx.particles().size(), 25u) << "the unseen bursts ended and freed their room";
+}
+
 TEST_F(ParticleSystemTest, BurstsStopShortOfTheMostThatMayFly) {
   fx.maxParticles = 30;
   fx.Play();

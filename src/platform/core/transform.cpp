@@ -66,7 +66,11 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-  return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+  // Scale, rotate, move, then the same through each parent: the matrices' product without
+  // making them (every world position asks this up its chain).
+  const glm::vec3 inParent = localPosition + localRotation * (localScale * local);
+  const Transform* parent = ParentOf(owner_);
+  return parent ? parent->TransformPoint(inParent) : inParent;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {

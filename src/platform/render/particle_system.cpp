@@ -11,15 +11,19 @@ namespace {
 constexpr float kGravity = 9.81f;
 // The share of its life over which a particle fades out.
 constexpr float kFade = 0.3f;
+// Beyond the rounding of a life's frame times summed one by one.
+constexpr float kPastEveryLife = 1e-3f;
 }  // namespace
 
 void ParticleSystem::Play() {
+  // The new particles are born after the unseen frames: they are not advanced through them.
+  size_t flying = FlyingAfterUnseenSteps();
   Random& random = engine().random();
   const glm::vec3 origin = transform().position();
   const glm::quat rotation = transform().rotation();
   const float cosSpread = std::cos(glm::radians(std::clamp(spread, 0.0f, 180.0f)));
   const size_t most = static_cast<size_t>(std::max(maxParticles, 0));
-  for (int i = 0; i < burstCount && particles_.size() < most; ++i) {
+  for (int i = 0; i < burstCount && flying < most; ++i) {
     // Uniform over the spherical cap around up: cos(angle) uniform in [cos(spread), 1].
     const float z = random.Range(cosSpread, 1.0f);
     const float around = random.Range(0.0f, glm::two_pi<float>());
@@ -38,14 +42,58 @@ void ParticleSystem::Play() {
     p.spin = random.Range(-6.0f, 6.0f);
     p.color = p.startColor;
     p.size = p.startSize;
-    if (p.lifetime > 0) particles_.push_back(p);
+    p.firstUnseenStep = unseenSteps_.size();
+    if (p.lifetime > 0) {
+      particles_.push_back(p);
+      ++flying;
+      longestLife_ = std::max(longestLife_, p.lifetime);
+    }
   }
+  unseenSinceBurst_ = 0;
+}
+
+size_t ParticleSystem::FlyingAfterUnseenSteps() const {
+  if (unseenSteps_.empty()) return particles_.size();
+  // Ages alone tell which particles the unseen frames ended.
+  size_t flying = 0;
+  for (const Particle& p : particles_) {
+    float age = p.age;
+    for (size_t i = p.firstUnseenStep; i < unseenSteps_.size() && age < p.lifetime; ++i)
+      age += unseenSteps_[i];
+    if (age < p.lifetime) ++flying;
+  }
+  return flying;
+}
+
+void ParticleSystem::Stop() {
+  particles_.clear();
+  unseenSteps_.clear();
+  unseenSinceBurst_ = 0;
+  longestLife_ = 0;
+}
+
+const std::vector<Particle>& ParticleSystem::particles() const {
+  CatchUp();
+  return particles_;
 }
 
 void ParticleSystem::Simulate(float dt) {
+  CatchUp();
+  Advance(dt, 0);
+}
+
+void ParticleSystem::CatchUp() const {
+  if (unseenSteps_.empty()) return;
+  for (size_t i = 0; i < unseenSteps_.size(); ++i) Advance(unseenSteps_[i], i);
+  for (Particle& p : particles_) p.firstUnseenStep = 0;
+  unseenSteps_.clear();
+}
+
+void ParticleSystem::Advance(float dt, size_t step) const {
   if (dt <= 0) return;
   const float keep = std::max(0.0f, 1.0f - drag * dt);
   for (Particle& p : particles_) {
+    if (p.firstUnseenStep > step) continue;
     p.age += dt;
     p.velocity.y -= gravity * kGravity * dt;
     p.velocity *= keep;
@@ -66,7 +114,13 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnFrame() {
-  Simulate(engine().time().deltaTime);
+  const float dt = engine().time().deltaTime;
+  if (dt <= 0 || particles_.empty()) return;
+  unseenSteps_.push_back(dt);
+  unseenSinceBurst_ += dt;
+  // A little past the longest life after the last burst, every particle has ended whether or
+  // not it was seen.
+  if (unseenSinceBurst_ > longestLife_ + kPastEveryLife) Stop();
 }
 
 }  // namespace engine

@@ -17,6 +17,9 @@ struct Particle {
   float age = 0, lifetime = 1;
   glm::vec4 startColor{1.0f};
   float startSize = 0;
+  // The system's bookkeeping: the first of its frames not yet applied that this particle lives
+  // through (it was born after the ones before).
+  size_t firstUnseenStep = 0;
 };
 
 enum class ParticleBlend { Additive, Alpha };
@@ -48,18 +51,29 @@ class ParticleSystem : public Behaviour<ParticleSystem> {
   // A burst from the object's position, added to whatever is still flying, up to maxParticles.
   void Play();
   // Ends every particle at once.
-  void Stop() { particles_.clear(); }
-  bool isPlaying() const { return !particles_.empty(); }
-  const std::vector<Particle>& particles() const { return particles_; }
+  void Stop();
+  bool isPlaying() const { return !particles().empty(); }
+  const std::vector<Particle>& particles() const;
 
-  // Advances every particle by `dt` seconds; the frame hook calls it with the frame's game time.
+  // Advances every particle by `dt` seconds; the frame hook does it with the frame's game time.
   void Simulate(float dt);
 
   void OnEnable() override;
   void OnFrame() override;
 
  private:
-  std::vector<Particle> particles_;
+  // Advances the particles that live through frame `step` of the unseen ones.
+  void Advance(float dt, size_t step) const;
+  void CatchUp() const;
+  size_t FlyingAfterUnseenSteps() const;
+
+  // The frame hook only notes each frame's time: the particles are advanced, frame by frame,
+  // when something looks at them (the renderer does every frame). A run that draws nothing
+  // never pays for them, and what is seen is what stepping every frame would have shown.
+  mutable std::vector<Particle> particles_;
+  mutable std::vector<float> unseenSteps_;
+  float unseenSinceBurst_ = 0;
+  float longestLife_ = 0;  // of the particles flying
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "platform/scene/asset_codecs.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
+#include <string_view>
 
 #include "platform/scene/scene_assets.h"
 
@@ -14,11 +17,12 @@ class MemberReader {
   MemberReader(const SceneValue& object, SceneReader& reader) : object_(object), reader_(reader) {}
   template <class V>
   MemberReader& Read(const char* key, V& out) {
-    if (status_ && object_.has(key)) {
-      if (Status s = FieldCodec<V>::Read(object_.member(key), out, reader_); !s)
+    if (const std::optional<SceneValue> value = status_ ? object_.find(key) : std::nullopt) {
+      if (Status s = FieldCodec<V>::Read(*value, out, reader_); !s)
         status_ = Fail(std::string(key) + ": " + s.error());
     }
-    known_.push_back(key);
+    assert(count_ < known_.size() && "more keys than MemberReader holds");
+    known_[count_++] = key;
     return *this;
   }
   // Success, or the first bad or unknown member.
@@ -27,7 +31,9 @@ class MemberReader {
  private:
   const SceneValue& object_;
   SceneReader& reader_;
-  std::vector<std::string> known_;
+  // Read for every material and mesh of every load: no allocation.
+  std::array<std::string_view, 12> known_;
+  size_t count_ = 0;
   Status status_;
 };
 
@@ -35,7 +41,7 @@ Status MemberReader::Done() const {
   if (!status_) return status_;
   if (!object_.isObject()) return Fail("expected an object, found " + object_.Describe());
   for (const auto& [key, value] : object_.members()) {
-    if (std::find(known_.begin(), known_.end(), key) == known_.end())
+    if (std::find(known_.begin(), known_.begin() + count_, key) == known_.begin() + count_)
       return Fail("unknown key \"" + std::string(key) + "\"");
   }
   return {};
@@ -44,7 +50,7 @@ Status MemberReader::Done() const {
 template <class E>
 Status ByName(const SceneValue& value, std::initializer_list<std::pair<const char*, E>> names,
               E& out) {
-  return ReadByName(value, EnumNames<E>(names.begin(), names.end()), out);
+  return ReadByName(value, names, out);
 }
 
 Status MeshKindOf(const SceneValue& value, MeshKind& out) {

@@ -55,16 +55,19 @@ inline Error AtIndex(size_t index, const std::string& error) {
 // An enumeration written by name.
 template <class E>
 using EnumNames = std::vector<std::pair<std::string, E>>;
-template <class E>
-Status ReadByName(const SceneValue& value, const EnumNames<E>& names, E& out) {
-  std::string known;
-  for (const auto& [name, e] : names) {
-    if (value.isString() && value.string() == name) {
-      out = e;
-      return {};
+// `names`: pairs of a name and its value, an EnumNames or a braced list.
+template <class Names, class E>
+Status ReadByName(const SceneValue& value, const Names& names, E& out) {
+  if (value.isString()) {
+    for (const auto& [name, e] : names) {
+      if (value.string() == name) {
+        out = e;
+        return {};
+      }
     }
-    known += (known.empty() ? "" : ", ") + name;
   }
+  std::string known;
+  for (const auto& [name, e] : names) known += (known.empty() ? "" : ", ") + std::string(name);
   return Fail("expected one of " + known + ", found " + value.Describe());
 }
 

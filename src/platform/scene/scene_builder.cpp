@@ -1,6 +1,8 @@
 #include "platform/scene/scene_builder.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include <string_view>
+#include <utility>
 
 #include "platform/core/engine.h"
 #include "platform/scene/asset_codecs.h"
@@ -23,7 +25,7 @@ class Builder {
   void CheckComponents() {
     for (const Added& a : added_) {
       if (Status s = a.type->Check(*a.component); !s) {
-        reader_.SetPlace(a.file, a.path, a.type->name());
+        reader_.SetPlace(*a.file, a.component->gameObject().Path(), a.type->name());
         reader_.Report(s.error());
       }
     }
@@ -34,64 +36,84 @@ class Builder {
     const std::string name = keys["name"].get<std::string>();
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     reader_.SetPlace(node.file, path, "");
+    const Keys k = Find(keys);
     bool prefab = false;
-    Read(keys, "prefab", prefab);
+    if (k.prefab) Read("prefab", *k.prefab, prefab);
     if (prefab && parent) reader_.Report("prefab: only a root object can be a prefab");
     GameObject& object =
         prefab && !parent ? engine_.CreateTemplate(name) : engine_.CreateObject(name, parent);
     reader_.AddObject(path, object);
-    Setup(object, keys, node.file, path);
+    Setup(object, k, node.file);
     for (const SceneNode& child : node.children) Build(child, &object, path);
   }
 
  private:
   template <class V>
-  bool Read(const Json& keys, const char* key, V& out) {
-    if (!keys.contains(key)) return false;
-    Status s = FieldCodec<V>::Read(SceneValue(&keys[key]), out, reader_);
+  bool Read(const char* key, const Json& value, V& out) {
+    Status s = FieldCodec<V>::Read(SceneValue(&value), out, reader_);
     if (!s) reader_.Report(std::string(key) + ": " + s.error());
     return s.ok();
   }
 
-  void Setup(GameObject& object, const Json& keys, const std::string& file,
-             const std::string& path) {
+  // An object's own keys, found in one pass over them (a level has hundreds of objects and is
+  // built at every load).
+  struct Keys {
+    const Json *prefab = nullptr, *tag = nullptr, *layer = nullptr, *position = nullptr,
+               *rotation = nullptr, *scale = nullptr, *lookAt = nullptr, *active = nullptr,
+               *components = nullptr;
+  };
+  static Keys Find(const Json& keys) {
+    static constexpr std::pair<std::string_view, const Json * Keys::*> kSlots[] = {
+        {"prefab", &Keys::prefab},        {"tag", &Keys::tag},
+        {"layer", &Keys::layer},          {"position", &Keys::position},
+        {"rotation", &Keys::rotation},    {"scale", &Keys::scale},
+        {"lookAt", &Keys::lookAt},        {"active", &Keys::active},
+        {"components", &Keys::components}};
+    Keys k;
+    for (const auto& [key, value] : keys.items())
+      for (const auto& [name, slot] : kSlots)
+        if (key == name) k.*slot = &value;
+    return k;
+  }
+
+  void Setup(GameObject& object, const Keys& k, const std::string& file) {
     std::string tag;
-    if (Read(keys, "tag", tag)) object.SetTag(tag);
+    if (k.tag && Read("tag", *k.tag, tag)) object.SetTag(tag);
     int layer = 0;
-    if (Read(keys, "layer", layer)) {
+    if (k.layer && Read("layer", *k.layer, layer)) {
       if (layer < 0 || layer > 31) reader_.Report("layer: must lie in 0..31");
       object.SetLayer(layer);
     }
     Transform& t = object.transform();
-    Read(keys, "position", t.localPosition);
+    if (k.position) Read("position", *k.position, t.localPosition);
     glm::vec3 euler{0.0f};
-    if (Read(keys, "rotation", euler)) {
+    if (k.rotation && Read("rotation", *k.rotation, euler)) {
       // Applied about z, then x, then y.
       const glm::vec3 r = glm::radians(euler);
       t.localRotation = glm::angleAxis(r.y, glm::vec3(0, 1, 0)) *
                         glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
                         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
     }
-    if (keys.contains("scale") && keys["scale"].is_number()) {
+    if (k.scale && k.scale->is_number()) {
       float s = 1;
-      Read(keys, "scale", s);
+      Read("scale", *k.scale, s);
       t.localScale = glm::vec3(s);
-    } else {
-      Read(keys, "scale", t.localScale);
+    } else if (k.scale) {
+      Read("scale", *k.scale, t.localScale);
     }
     glm::vec3 target{0.0f};
-    if (Read(keys, "lookAt", target)) t.LookAt(target);
+    if (k.lookAt && Read("lookAt", *k.lookAt, target)) t.LookAt(target);
     bool active = true;
-    if (Read(keys, "active", active) && !active) object.SetActive(false);
+    if (k.active && Read("active", *k.active, active) && !active) object.SetActive(false);
 
-    if (!keys.contains("components")) return;
-    const Json& components = keys["components"];
+    if (!k.components) return;
+    const Json& components = *k.components;
     if (!components.is_object()) {
       reader_.Report("components: expected an object of component types");
       return;
     }
     for (const auto& [typeName, fields] : components.items()) {
-      reader_.SetPlace(file, path, typeName);
+      reader_.SetField(typeName);
       const ComponentType* type = registry_.Find(typeName);
       if (!type) {
         reader_.Report("unknown component type");
@@ -102,9 +124,9 @@ class Builder {
         continue;
       }
       Component& component = type->AddTo(object);
-      added_.push_back({type, &component, file, path});
+      added_.push_back({type, &component, &file});
       for (const auto& [fieldName, value] : fields.items()) {
-        reader_.SetPlace(file, path, typeName + "." + fieldName);
+        reader_.SetField(typeName, fieldName);
         const ComponentType::Field* field = type->FindField(fieldName);
         if (!field) {
           reader_.Report("unknown field");
@@ -114,7 +136,7 @@ class Builder {
           reader_.Report(s.error());
       }
     }
-    reader_.SetPlace(file, path, "");
+    reader_.SetField("");
   }
 
   Engine& engine_;
@@ -123,7 +145,7 @@ class Builder {
   struct Added {
     const ComponentType* type;
     const Component* component;
-    std::string file, path;
+    const std::string* file;  // the document's, which outlives the build
   };
   std::vector<Added> added_;
 };

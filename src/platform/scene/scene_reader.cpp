@@ -17,15 +17,22 @@ void SceneReader::AfterReferences(std::function<void()> step) {
   after_.push_back(std::move(step));
 }
 
-void SceneReader::SetPlace(std::string file, std::string objectPath, std::string field) {
-  file_ = std::move(file);
-  objectPath_ = std::move(objectPath);
-  field_ = std::move(field);
+void SceneReader::SetPlace(std::string_view file, std::string_view objectPath,
+                           std::string_view component, std::string_view field) {
+  file_.assign(file);
+  objectPath_.assign(objectPath);
+  SetField(component, field);
+}
+
+void SceneReader::SetField(std::string_view component, std::string_view field) {
+  component_.assign(component);
+  field_.assign(field);
 }
 
 std::string SceneReader::Where() const {
   std::string where = file_ + ": " + objectPath_;
-  if (!field_.empty()) where += ": " + field_;
+  if (!component_.empty()) where += ": " + component_;
+  if (!field_.empty()) where += (component_.empty() ? ": " : ".") + field_;
   return where;
 }
 

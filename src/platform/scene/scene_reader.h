@@ -39,8 +39,12 @@ class SceneReader {
   void AfterReferences(std::function<void()> step);
 
   // --- for the builder
-  // Where errors are reported from: "file: object path: field".
-  void SetPlace(std::string file, std::string objectPath, std::string field);
+  // Where errors are reported from: "file: object path: component.field" (the component and
+  // field each may be empty). Set for every field of a build, so it keeps its strings.
+  void SetPlace(std::string_view file, std::string_view objectPath, std::string_view component,
+                std::string_view field = {});
+  // The same file and object, another component or field.
+  void SetField(std::string_view component, std::string_view field = {});
   void Report(const std::string& message);
   void AddObject(const std::string& path, GameObject& object);
   // Resolves every pending reference, then runs the after-steps.
@@ -59,7 +63,7 @@ class SceneReader {
   const ComponentRegistry& registry_;
   SceneAssets& assets_;
   const std::unordered_map<std::string, std::shared_ptr<Material>>& materials_;
-  std::string file_, objectPath_, field_;
+  std::string file_, objectPath_, component_, field_;
   std::unordered_map<std::string, GameObject*> objects_;
   std::vector<Pending> pending_;
   std::vector<std::function<void()>> after_;

@@ -65,14 +65,20 @@ std::vector<std::pair<std::string_view, SceneValue>> SceneValue::members() const
 }
 
 SceneValue SceneValue::member(std::string_view key) const {
-  const Json& j = J(node_);
-  if (!j.is_object()) return SceneValue(&kNull);
-  auto it = j.find(std::string(key));
-  return SceneValue(it == j.end() ? &kNull : &*it);
+  return find(key).value_or(SceneValue(&kNull));
 }
 
 bool SceneValue::has(std::string_view key) const {
-  return J(node_).is_object() && J(node_).contains(std::string(key));
+  return find(key).has_value();
+}
+
+std::optional<SceneValue> SceneValue::find(std::string_view key) const {
+  const Json& j = J(node_);
+  if (!j.is_object()) return std::nullopt;
+  // A walk over the object's few members, without making a string of the key.
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (it.key() == key) return SceneValue(&*it);
+  return std::nullopt;
 }
 
 std::string SceneValue::Describe() const {

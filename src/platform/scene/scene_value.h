@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,8 @@ class SceneValue {
   // The member named `key` of an object, or a null value.
   SceneValue member(std::string_view key) const;
   bool has(std::string_view key) const;
+  // The member named `key` of an object, if it has one (which may be null).
+  std::optional<SceneValue> find(std::string_view key) const;
 
   // What the value is, for errors: "a number", "the string \"x\"", "an array of 2".
   std::string Describe() const;
