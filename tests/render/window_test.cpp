@@ -16,6 +16,8 @@
 #include "platform/render/ambient_light.h"
 #include "platform/render/camera.h"
 #include "platform/render/directional_light.h"
+#include "platform/render/filter_warm_up.h"
+#include "platform/render/gpu_cache.h"
 #include "platform/render/graphics_quality.h"
 #include "platform/render/mesh_cache.h"
 #include "platform/render/mesh_renderer.h"
@@ -23,6 +25,8 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/procedural_textures.h"
 #include "platform/render/render_resolution.h"
+#include "platform/render/shader_program.h"
+#include "platform/render/shader_sources.h"
 #include "platform/render/windowed_run.h"
 #include "virtual_display.h"
 
@@ -409,6 +413,53 @@ TEST_F(WindowTest, ASurfaceTiledFarFinerThanItsPixelsCostsAboutWhatAPlainOneDoes
   floor->tiling = glm::vec2(1e5f);
   const double wild = frameSeconds();
   EXPECT_LT(wild, 3 * plain + 0.05) << "plain " << plain << " s, wild " << wild << " s a frame";
+}
+
+// The renderer's driver warm-up draws between whatever else is bound: it puts every binding it
+// touches back as it found it.
+TEST_F(WindowTest, TheFilteringWarmUpLeavesTheBindingsAsItFoundThem) {
+  GpuCache cache;
+  ASSERT_TRUE(cache.filtersAnisotropically()) << "the software renderer filters so";
+  const auto texture = std::make_shared<const Texture>(1, 1, std::vector<uint8_t>(4, 9));
+  const GLuint boundTexture = cache.TextureFor(texture.get());
+  GLuint framebuffer = 0, renderbuffer = 0, vertexArray = 0;
+  glGenRenderbuffers(1, &renderbuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 8, 8);
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
+  glGenVertexArrays(1, &vertexArray);
+  glBindVertexArray(vertexArray);
+  const ShaderProgram program(shaders::kDepthVertex, shaders::kDepthFragment, "any");
+  glUseProgram(program.id());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, boundTexture);
+  glActiveTexture(GL_TEXTURE2);
+  glViewport(1, 2, 5, 6);
+  auto get = [](GLenum what) {
+    GLint v = -1;
+    glGetIntegerv(what, &v);
+    return v;
+  };
+  WarmTextureFiltering(cache);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  EXPECT_EQ(get(GL_FRAMEBUFFER_BINDING), static_cast<GLint>(framebuffer));
+  EXPECT_EQ(get(GL_RENDERBUFFER_BINDING), static_cast<GLint>(renderbuffer));
+  EXPECT_EQ(get(GL_VERTEX_ARRAY_BINDING), static_cast<GLint>(vertexArray));
+  EXPECT_EQ(get(GL_CURRENT_PROGRAM), static_cast<GLint>(program.id()));
+  EXPECT_EQ(get(GL_ACTIVE_TEXTURE), GL_TEXTURE2);
+  glActiveTexture(GL_TEXTURE0);
+  EXPECT_EQ(get(GL_TEXTURE_BINDING_2D), static_cast<GLint>(boundTexture));
+  GLint viewport[4] = {};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  EXPECT_EQ(glm::ivec4(viewport[0], viewport[1], viewport[2], viewport[3]), glm::ivec4(1, 2, 5, 6));
+  glUseProgram(0);
+  glBindVertexArray(0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteVertexArrays(1, &vertexArray);
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteRenderbuffers(1, &renderbuffer);
 }
 
 // The first picture of a scene is the ready one: the frame that carried a load out, whose

@@ -30,6 +30,8 @@ class GpuCache {
   GLuint TextureFor(const Texture* texture);
   // Frees what belongs to meshes and textures that no longer exist.
   void Sweep();
+  // Whether textures that ask for anisotropic filtering get it here.
+  bool filtersAnisotropically() const { return maxAnisotropy_ > 1; }
 
  private:
   template <class T, class G>

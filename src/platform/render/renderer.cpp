@@ -7,6 +7,7 @@
 #include "platform/render/directional_light.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/drawable.h"
+#include "platform/render/filter_warm_up.h"
 #include "platform/render/frame_target.h"
 #include "platform/render/gpu_cache.h"
 #include "platform/render/imgui_session.h"
@@ -52,7 +53,9 @@ struct Renderer::Passes {
 };
 
 Renderer::Renderer(Engine& engine, Window& window)
-    : engine_(engine), window_(window), passes_(std::make_unique<Passes>()) {}
+    : engine_(engine), window_(window), passes_(std::make_unique<Passes>()) {
+  WarmTextureFiltering(passes_->cache);
+}
 
 Renderer::~Renderer() = default;
 

@@ -185,4 +185,21 @@ void main() {
 }
 )";
 
+const char* const kFilterWarmUpVertex = R"(#version 300 es
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kFilterWarmUpFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() {
+  // Steeply slanted coordinates, as a floor seen edge-on gives.
+  outColor = texture(uTexture, gl_FragCoord.xy * vec2(0.37, 0.01));
+}
+)";
+
 }  // namespace engine::shaders

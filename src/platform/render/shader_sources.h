@@ -9,5 +9,8 @@ extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
+// One triangle over the viewport, sampling a texture at a slant.
+extern const char* const kFilterWarmUpVertex;
+extern const char* const kFilterWarmUpFragment;
 
 }  // namespace engine::shaders
