@@ -93,7 +93,8 @@ TEST_F(ParticleSystemTest, FollowsGameTimeAndPaletteAndIsRepeatable) {
 // Particles nobody looks at are advanced when next looked at, by the same steps: bursts seen
 // every frame and bursts first seen after uneven frames are the same, a second burst fired
 // unseen included (it finds the room the first one's ended particles left, and lives only
-// through the frames after it); particles never seen end with their life all the same.
+// through the frames after it), and bursts kept up unseen for longer than any life; particles
+// never seen end with their life all the same.
 TEST_F(ParticleSystemTest, UnseenFramesAreReplayedStepByStep) {
   Engine other;
   other.random().Seed(7);
@@ -131,6 +132,16 @@ TEST_F(ParticleSystemTest, UnseenFramesAreReplayedStepByStep) {
     EXPECT_EQ(fx.particles()[i].color, watched.particles()[i].color);
     EXPECT_EQ(fx.particles()[i].size, watched.particles()[i].size);
   }
+
+  // Bursts every 0.3 s for 15 s, faster than they die out, seen on one side only.
+  for (int burst = 0; burst < 50; ++burst) {
+    fx.Play();
+    watched.Play();
+    frames(15);
+  }
+  ASSERT_EQ(fx.particles().size(), watched.particles().size());
+  for (size_t i = 0; i < fx.particles().size(); ++i)
+    EXPECT_EQ(fx.particles()[i].position, watched.particles()[i].position);
 
   fx.maxParticles = 25;
   Run(1.1f);

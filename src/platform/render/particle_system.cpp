@@ -13,6 +13,9 @@ constexpr float kGravity = 9.81f;
 constexpr float kFade = 0.3f;
 // Beyond the rounding of a life's frame times summed one by one.
 constexpr float kPastEveryLife = 1e-3f;
+// Bursts fired faster than they die out, unseen, would keep the frames waiting for ever: past
+// this many, they are applied.
+constexpr size_t kMostUnseenSteps = 600;
 }  // namespace
 
 void ParticleSystem::Play() {
@@ -120,7 +123,11 @@ void ParticleSystem::OnFrame() {
   unseenSinceBurst_ += dt;
   // A little past the longest life after the last burst, every particle has ended whether or
   // not it was seen.
-  if (unseenSinceBurst_ > longestLife_ + kPastEveryLife) Stop();
+  if (unseenSinceBurst_ > longestLife_ + kPastEveryLife) {
+    Stop();
+  } else if (unseenSteps_.size() >= kMostUnseenSteps) {
+    CatchUp();
+  }
 }
 
 }  // namespace engine
