@@ -20,7 +20,9 @@ GameObject& Lifecycle::Create(std::string name, GameObject* parent) {
       std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), nextSerial_++)));
   GameObject& object = *objects_.back();
   object.index_ = objects_.size() - 1;
-  walk_.push_back(WalkBits(object));
+  if (object.index_ % 64 == 0)
+    for (auto& walk : walks_) walk.push_back(0);
+  NoteActivity(object);
   if (parent) SetParent(object, parent, false);
   return object;
 }
@@ -105,20 +107,22 @@ void Lifecycle::KeepAcrossLoads(GameObject& object) {
 
 // --- changes of activity
 
-unsigned char Lifecycle::WalkBits(const GameObject& object) {
-  return static_cast<unsigned char>((object.inScene_ ? kInScene : 0) | object.hooks_ << 1);
-}
-
 void Lifecycle::NoteActivity(const GameObject& object) {
-  if (object.index_ < objects_.size() && objects_[object.index_].get() == &object)
-    walk_[object.index_] = WalkBits(object);
+  const size_t i = object.index_;
+  if (i >= objects_.size() || objects_[i].get() != &object) return;
+  const uint64_t bit = uint64_t{1} << (i % 64);
+  for (unsigned char hook = 0; hook < walks_.size(); ++hook) {
+    uint64_t& word = walks_[hook][i / 64];
+    const bool walked = object.inScene_ && (hook == 0 || (object.hooks_ & hook) != 0);
+    word = walked ? word | bit : word & ~bit;
+  }
 }
 
 void Lifecycle::Renumber() {
-  walk_.resize(objects_.size());
+  for (auto& walk : walks_) walk.assign((objects_.size() + 63) / 64, 0);
   for (size_t i = 0; i < objects_.size(); ++i) {
     objects_[i]->index_ = i;
-    walk_[i] = WalkBits(*objects_[i]);
+    NoteActivity(*objects_[i]);
   }
 }
 
