@@ -110,11 +110,14 @@ void Lifecycle::KeepAcrossLoads(GameObject& object) {
 void Lifecycle::NoteActivity(const GameObject& object) {
   const size_t i = object.index_;
   if (i >= objects_.size() || objects_[i].get() != &object) return;
+  const bool in = object.inScene_;
+  const bool walked[] = {in, in && (object.hooks_ & Component::kFrameHook) != 0,
+                         in && (object.hooks_ & Component::kPhysicsStepHook) != 0};
+  static_assert(std::size(walked) == std::tuple_size_v<decltype(walks_)>);
   const uint64_t bit = uint64_t{1} << (i % 64);
-  for (unsigned char hook = 0; hook < walks_.size(); ++hook) {
+  for (size_t hook = 0; hook < std::size(walked); ++hook) {
     uint64_t& word = walks_[hook][i / 64];
-    const bool walked = object.inScene_ && (hook == 0 || (object.hooks_ & hook) != 0);
-    word = walked ? word | bit : word & ~bit;
+    word = (word & ~bit) | (walked[hook] ? bit : 0);
   }
 }
 
@@ -229,10 +232,10 @@ void Lifecycle::RunStartPass() {
 
 // --- deaths
 
-void Lifecycle::MarkDestroyed(GameObject& object, std::unordered_set<const GameObject*>* going) {
+void Lifecycle::MarkDestroyed(GameObject& object, bool now) {
   object.destroyPending_ = true;
-  if (going) going->insert(&object);
-  for (GameObject* child : object.children_) MarkDestroyed(*child, going);
+  if (now) object.goingNow_ = true;
+  for (GameObject* child : object.children_) MarkDestroyed(*child, now);
 }
 
 std::vector<GameObject*> Lifecycle::Roots(bool keepSurvivors) const {
@@ -297,15 +300,14 @@ void Lifecycle::DestroyNow(std::vector<GameObject*> roots) {
     for (GameObject* child : o.children_) self(self, *child);
   };
   for (GameObject* root : roots) destroyHooks(destroyHooks, *root);
-  std::unordered_set<const GameObject*> going;
   for (GameObject* root : roots) {
-    MarkDestroyed(*root, &going);
+    MarkDestroyed(*root, true);
     if (root->parent_) std::erase(root->parent_->children_, root);
     root->parent_ = nullptr;
   }
   // Only this batch goes now. Anything else its hooks asked to destroy waits for a batch of
   // its own, with hooks of its own.
-  auto gone = [&going](const GameObject* o) { return going.contains(o); };
+  auto gone = [](const GameObject* o) { return o->goingNow_; };
   std::erase_if(pendingDestroy_, gone);
   std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return gone(o.get()); });
   Renumber();

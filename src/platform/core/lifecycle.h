@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -140,9 +139,8 @@ class Lifecycle {
   void DiscardMade(unsigned long long firstSerial);
   void DestroyNow(std::vector<GameObject*> roots);
   std::vector<GameObject*> Roots(bool keepSurvivors) const;
-  // Marks the subtree as on its way out; `going` collects it when given.
-  static void MarkDestroyed(GameObject& object,
-                            std::unordered_set<const GameObject*>* going = nullptr);
+  // Marks the subtree as on its way out; `now` marks it as going in the batch being destroyed.
+  static void MarkDestroyed(GameObject& object, bool now = false);
 
   friend class GameObject;
   // Kept by GameObject::RefreshActivity and Attach; renumbers the objects after removals.

@@ -33,8 +33,8 @@ class Builder {
 
   void Build(const SceneNode& node, GameObject* parent, const std::string& parentPath) {
     const Json& keys = node.keys;
-    const std::string name = keys["name"].get<std::string>();
-    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    const std::string& name = keys["name"].get_ref<const std::string&>();
+    std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     reader_.SetPlace(node.file, path, "");
     const Keys k = Find(keys);
     bool prefab = false;
@@ -42,9 +42,9 @@ class Builder {
     if (prefab && parent) reader_.Report("prefab: only a root object can be a prefab");
     GameObject& object =
         prefab && !parent ? engine_.CreateTemplate(name) : engine_.CreateObject(name, parent);
-    reader_.AddObject(path, object);
+    const std::string& kept = reader_.AddObject(std::move(path), object);
     Setup(object, k, node.file);
-    for (const SceneNode& child : node.children) Build(child, &object, path);
+    for (const SceneNode& child : node.children) Build(child, &object, kept);
   }
 
  private:

@@ -24,15 +24,10 @@ void SceneReader::SetPlace(std::string_view file, std::string_view objectPath,
   SetField(component, field);
 }
 
-void SceneReader::SetField(std::string_view component, std::string_view field) {
-  component_.assign(component);
-  field_.assign(field);
-}
-
 std::string SceneReader::Where() const {
   std::string where = file_ + ": " + objectPath_;
-  if (!component_.empty()) where += ": " + component_;
-  if (!field_.empty()) where += (component_.empty() ? ": " : ".") + field_;
+  if (!component_.empty()) where.append(": ").append(component_);
+  if (!field_.empty()) where.append(component_.empty() ? ": " : ".").append(field_);
   return where;
 }
 
@@ -40,8 +35,9 @@ void SceneReader::Report(const std::string& message) {
   errors_.push_back(Where() + ": " + message);
 }
 
-void SceneReader::AddObject(const std::string& path, GameObject& object) {
-  objects_.emplace(path, &object);  // the first of several same-named siblings answers
+const std::string& SceneReader::AddObject(std::string path, GameObject& object) {
+  // The first of several same-named siblings answers.
+  return objects_.try_emplace(std::move(path), &object).first->first;
 }
 
 std::string SceneReader::Absolute(const std::string& path) const {

@@ -40,13 +40,19 @@ class SceneReader {
 
   // --- for the builder
   // Where errors are reported from: "file: object path: component.field" (the component and
-  // field each may be empty). Set for every field of a build, so it keeps its strings.
+  // field each may be empty). It keeps copies of the file and the object path; the component
+  // and field are set for every field of a build, so it only looks at them, and they must
+  // outlive the reads that follow (they are the document's keys or the registry's names).
   void SetPlace(std::string_view file, std::string_view objectPath, std::string_view component,
                 std::string_view field = {});
   // The same file and object, another component or field.
-  void SetField(std::string_view component, std::string_view field = {});
+  void SetField(std::string_view component, std::string_view field = {}) {
+    component_ = component;
+    field_ = field;
+  }
   void Report(const std::string& message);
-  void AddObject(const std::string& path, GameObject& object);
+  // Gives back the path as kept, for the paths of the object's children.
+  const std::string& AddObject(std::string path, GameObject& object);
   // Resolves every pending reference, then runs the after-steps.
   void Finish();
   const std::vector<std::string>& errors() const { return errors_; }
@@ -63,7 +69,8 @@ class SceneReader {
   const ComponentRegistry& registry_;
   SceneAssets& assets_;
   const std::unordered_map<std::string, std::shared_ptr<Material>>& materials_;
-  std::string file_, objectPath_, component_, field_;
+  std::string file_, objectPath_;
+  std::string_view component_, field_;
   std::unordered_map<std::string, GameObject*> objects_;
   std::vector<Pending> pending_;
   std::vector<std::function<void()>> after_;
