@@ -110,22 +110,25 @@ void Lifecycle::KeepAcrossLoads(GameObject& object) {
 void Lifecycle::NoteActivity(const GameObject& object) {
   const size_t i = object.index_;
   if (i >= objects_.size() || objects_[i].get() != &object) return;
-  const bool in = object.inScene_;
-  const bool walked[] = {in, in && (object.hooks_ & Component::kFrameHook) != 0,
-                         in && (object.hooks_ & Component::kPhysicsStepHook) != 0};
-  static_assert(std::size(walked) == std::tuple_size_v<decltype(walks_)>);
   const uint64_t bit = uint64_t{1} << (i % 64);
-  for (size_t hook = 0; hook < std::size(walked); ++hook) {
-    uint64_t& word = walks_[hook][i / 64];
-    word = (word & ~bit) | (walked[hook] ? bit : 0);
-  }
+  for (auto& walk : walks_) walk[i / 64] &= ~bit;
+  MarkWalks(i, object);
+}
+
+void Lifecycle::MarkWalks(size_t i, const GameObject& object) {
+  if (!object.inScene_) return;
+  const uint64_t bit = uint64_t{1} << (i % 64);
+  walks_[0][i / 64] |= bit;
+  if (object.hooks_ & Component::kFrameHook) walks_[Component::kFrameHook][i / 64] |= bit;
+  if (object.hooks_ & Component::kPhysicsStepHook)
+    walks_[Component::kPhysicsStepHook][i / 64] |= bit;
 }
 
 void Lifecycle::Renumber() {
   for (auto& walk : walks_) walk.assign((objects_.size() + 63) / 64, 0);
   for (size_t i = 0; i < objects_.size(); ++i) {
     objects_[i]->index_ = i;
-    NoteActivity(*objects_[i]);
+    MarkWalks(i, *objects_[i]);
   }
 }
 
@@ -161,7 +164,8 @@ void Lifecycle::SetParent(GameObject& object, GameObject* parent, bool keepWorld
 void Lifecycle::Attach(GameObject& object, std::unique_ptr<Component> component) {
   Operation operation(*this);
   component->owner_ = &object;
-  object.hooks_ |= component->hooks();
+  component->hooks_ = component->hooks();
+  object.hooks_ |= component->hooks_;
   NoteActivity(object);
   object.components_.push_back(std::move(component));
   if (!building_ && object.activeInHierarchy()) Activate(*object.components_.back());

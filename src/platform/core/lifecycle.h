@@ -100,8 +100,8 @@ class Lifecycle {
   void ForEachActiveComponent(F&& f) {
     ForEachActiveComponentOf(0, f);
   }
-  // The same walk over only the objects with a component that overrides `hook` (a
-  // Component::Hooks value): the others' components would all do nothing in it. An object the
+  // The same walk over only the components that override `hook` (a Component::Hooks value),
+  // on the objects that have one: the others would all do nothing in it. An object the
   // walk has not reached yet is visited when a hook activated it, and skipped when one
   // deactivated it.
   template <class F>
@@ -111,7 +111,10 @@ class Lifecycle {
     const size_t count = objects_.size();
     for (size_t i = Next(walk, 0, count); i < count; i = Next(walk, i + 1, count)) {
       GameObject& o = *objects_[i];
-      for (size_t k = 0; k < o.components_.size(); ++k) f(*o.components_[k]);
+      for (size_t k = 0; k < o.components_.size(); ++k) {
+        Component& c = *o.components_[k];
+        if (hook == 0 || (c.hooks_ & hook) != 0) f(c);
+      }
     }
   }
   // The first index from `from` on of an object active in the scene, or objects().size().
@@ -146,6 +149,8 @@ class Lifecycle {
   // Kept by GameObject::RefreshActivity and Attach; renumbers the objects after removals.
   void NoteActivity(const GameObject& object);
   void Renumber();
+  // Sets the walk bits of objects()[i], whose bits are clear.
+  void MarkWalks(size_t i, const GameObject& object);
   // The first index in [from, end) whose bit is set in `walk`, or `end`. It reads the bits as
   // they are at the call, so a walk sees what the hooks it ran so far changed.
   static size_t Next(const std::vector<uint64_t>& walk, size_t from, size_t end) {

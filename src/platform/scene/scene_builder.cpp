@@ -55,6 +55,12 @@ class Builder {
     return s.ok();
   }
 
+  // The members of a JSON object, walked as they are stored rather than through the library's
+  // iterators (which make strings for array indexes on the way).
+  static const Json::object_t& Members(const Json& object) {
+    return object.get_ref<const Json::object_t&>();
+  }
+
   // An object's own keys, found in one pass over them (a level has hundreds of objects and is
   // built at every load).
   struct Keys {
@@ -70,7 +76,7 @@ class Builder {
         {"lookAt", &Keys::lookAt},        {"active", &Keys::active},
         {"components", &Keys::components}};
     Keys k;
-    for (const auto& [key, value] : keys.items())
+    for (const auto& [key, value] : Members(keys))
       for (const auto& [name, slot] : kSlots)
         if (key == name) k.*slot = &value;
     return k;
@@ -112,7 +118,7 @@ class Builder {
       reader_.Report("components: expected an object of component types");
       return;
     }
-    for (const auto& [typeName, fields] : components.items()) {
+    for (const auto& [typeName, fields] : Members(components)) {
       reader_.SetField(typeName);
       const ComponentType* type = registry_.Find(typeName);
       if (!type) {
@@ -125,7 +131,7 @@ class Builder {
       }
       Component& component = type->AddTo(object);
       added_.push_back({type, &component, &file});
-      for (const auto& [fieldName, value] : fields.items()) {
+      for (const auto& [fieldName, value] : Members(fields)) {
         reader_.SetField(typeName, fieldName);
         const ComponentType::Field* field = type->FindField(fieldName);
         if (!field) {
