@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/recorder.h"
 
@@ -130,6 +131,51 @@ TEST(ComponentSearch, HookOverridesAreKnownPerTypeAndFrameWalksReachEveryOverrid
   after.SetActive(true);
   frames(1);
   EXPECT_EQ(last.frames, lastFrames + 1);
+}
+
+// Sets objects' activity from inside the frame walk, once.
+struct Switcher : engine::Behaviour<Switcher> {
+  std::vector<std::pair<GameObject*, bool>> changes;
+  void OnFrame() override {
+    for (auto [object, active] : changes) object->SetActive(active);
+    changes.clear();
+  }
+};
+
+TEST(ComponentSearch, AFrameWalkSeesTheActivityItsHooksChanged) {
+  // An object the walk has not reached yet is visited when a hook activated it and skipped when
+  // one deactivated it; one behind the hook waits for the next frame. The objects lie in
+  // different words of the walk's bits, on both sides of the switching object.
+  struct Case {
+    size_t index;
+    bool activeBefore, activeAfter;
+    int framesInThatFrame;
+  };
+  const Case cases[] = {{10, false, true, 0},  {20, true, false, 1}, {70, false, true, 1},
+                        {140, true, false, 0}, {190, true, true, 1}, {63, false, true, 0}};
+  constexpr size_t kSwitcherAt = 64;
+  Engine engine;
+  std::vector<GameObject*> objects;
+  for (size_t i = 0; i < 200; ++i) objects.push_back(&engine.CreateObject("o"));
+  Switcher& switcher = objects[kSwitcherAt]->AddComponent<Switcher>();
+  std::vector<Recorder*> recorders;
+  for (const Case& c : cases) recorders.push_back(&objects[c.index]->AddComponent<Recorder>());
+  engine.Step(kFrame);  // every recorder starts
+  for (size_t n = 0; n < std::size(cases); ++n) {
+    objects[cases[n].index]->SetActive(cases[n].activeBefore);
+    switcher.changes.emplace_back(objects[cases[n].index], cases[n].activeAfter);
+  }
+  std::vector<int> before;
+  for (const Recorder* r : recorders) before.push_back(r->frames);
+  engine.Step(kFrame);
+  for (size_t n = 0; n < std::size(cases); ++n)
+    EXPECT_EQ(recorders[n]->frames - before[n], cases[n].framesInThatFrame)
+        << "object " << cases[n].index;
+  engine.Step(kFrame);
+  for (size_t n = 0; n < std::size(cases); ++n)
+    EXPECT_EQ(recorders[n]->frames - before[n],
+              cases[n].framesInThatFrame + (cases[n].activeAfter ? 1 : 0))
+        << "object " << cases[n].index << ", the next frame";
 }
 
 }  // namespace

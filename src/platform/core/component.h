@@ -95,6 +95,7 @@ class Component : public Tracked {
   bool created_ = false;
   bool enableHookRan_ = false;  // the last hook of the enable/disable pair was enable
   bool started_ = false;
+  unsigned char hooks_ = 0;  // hooks(), kept as it is attached: the frame walks ask it constantly
 };
 
 // Base for concrete components: gives them copy-creation for free.

@@ -104,10 +104,8 @@ class Engine {
   template <class T>
   T* FindFirstActive() const {
     const auto& all = objects();
-    for (size_t i = 0; i < all.size(); ++i) {
-      if (!lifecycle_.ActiveAt(i)) continue;
+    for (size_t i = lifecycle_.NextActive(0); i < all.size(); i = lifecycle_.NextActive(i + 1))
       if (T* found = all[i]->GetComponent<T>()) return found;
-    }
     return nullptr;
   }
 

@@ -106,6 +106,7 @@ class GameObject : public Tracked {
   bool inScene_ = true;  // kept current by RefreshActivity: the frame asks this constantly
   bool survives_ = false;
   bool destroyPending_ = false;
+  bool goingNow_ = false;  // in the batch the Lifecycle is destroying
   unsigned long long serial_;
   size_t index_ = 0;         // in the Lifecycle's objects, kept by it
   unsigned char hooks_ = 0;  // the Component::Hooks of its components, together

@@ -20,7 +20,9 @@ GameObject& Lifecycle::Create(std::string name, GameObject* parent) {
       std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), nextSerial_++)));
   GameObject& object = *objects_.back();
   object.index_ = objects_.size() - 1;
-  walk_.push_back(WalkBits(object));
+  if (object.index_ % 64 == 0)
+    for (auto& walk : walks_) walk.push_back(0);
+  NoteActivity(object);
   if (parent) SetParent(object, parent, false);
   return object;
 }
@@ -105,20 +107,28 @@ void Lifecycle::KeepAcrossLoads(GameObject& object) {
 
 // --- changes of activity
 
-unsigned char Lifecycle::WalkBits(const GameObject& object) {
-  return static_cast<unsigned char>((object.inScene_ ? kInScene : 0) | object.hooks_ << 1);
+void Lifecycle::NoteActivity(const GameObject& object) {
+  const size_t i = object.index_;
+  if (i >= objects_.size() || objects_[i].get() != &object) return;
+  const uint64_t bit = uint64_t{1} << (i % 64);
+  for (auto& walk : walks_) walk[i / 64] &= ~bit;
+  MarkWalks(i, object);
 }
 
-void Lifecycle::NoteActivity(const GameObject& object) {
-  if (object.index_ < objects_.size() && objects_[object.index_].get() == &object)
-    walk_[object.index_] = WalkBits(object);
+void Lifecycle::MarkWalks(size_t i, const GameObject& object) {
+  if (!object.inScene_) return;
+  const uint64_t bit = uint64_t{1} << (i % 64);
+  walks_[0][i / 64] |= bit;
+  if (object.hooks_ & Component::kFrameHook) walks_[Component::kFrameHook][i / 64] |= bit;
+  if (object.hooks_ & Component::kPhysicsStepHook)
+    walks_[Component::kPhysicsStepHook][i / 64] |= bit;
 }
 
 void Lifecycle::Renumber() {
-  walk_.resize(objects_.size());
+  for (auto& walk : walks_) walk.assign((objects_.size() + 63) / 64, 0);
   for (size_t i = 0; i < objects_.size(); ++i) {
     objects_[i]->index_ = i;
-    walk_[i] = WalkBits(*objects_[i]);
+    MarkWalks(i, *objects_[i]);
   }
 }
 
@@ -154,7 +164,8 @@ void Lifecycle::SetParent(GameObject& object, GameObject* parent, bool keepWorld
 void Lifecycle::Attach(GameObject& object, std::unique_ptr<Component> component) {
   Operation operation(*this);
   component->owner_ = &object;
-  object.hooks_ |= component->hooks();
+  component->hooks_ = component->hooks();
+  object.hooks_ |= component->hooks_;
   NoteActivity(object);
   object.components_.push_back(std::move(component));
   if (!building_ && object.activeInHierarchy()) Activate(*object.components_.back());
@@ -225,10 +236,10 @@ void Lifecycle::RunStartPass() {
 
 // --- deaths
 
-void Lifecycle::MarkDestroyed(GameObject& object, std::unordered_set<const GameObject*>* going) {
+void Lifecycle::MarkDestroyed(GameObject& object, bool now) {
   object.destroyPending_ = true;
-  if (going) going->insert(&object);
-  for (GameObject* child : object.children_) MarkDestroyed(*child, going);
+  if (now) object.goingNow_ = true;
+  for (GameObject* child : object.children_) MarkDestroyed(*child, now);
 }
 
 std::vector<GameObject*> Lifecycle::Roots(bool keepSurvivors) const {
@@ -293,15 +304,14 @@ void Lifecycle::DestroyNow(std::vector<GameObject*> roots) {
     for (GameObject* child : o.children_) self(self, *child);
   };
   for (GameObject* root : roots) destroyHooks(destroyHooks, *root);
-  std::unordered_set<const GameObject*> going;
   for (GameObject* root : roots) {
-    MarkDestroyed(*root, &going);
+    MarkDestroyed(*root, true);
     if (root->parent_) std::erase(root->parent_->children_, root);
     root->parent_ = nullptr;
   }
   // Only this batch goes now. Anything else its hooks asked to destroy waits for a batch of
   // its own, with hooks of its own.
-  auto gone = [&going](const GameObject* o) { return going.contains(o); };
+  auto gone = [](const GameObject* o) { return o->goingNow_; };
   std::erase_if(pendingDestroy_, gone);
   std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return gone(o.get()); });
   Renumber();

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cassert>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -96,22 +100,25 @@ class Lifecycle {
   void ForEachActiveComponent(F&& f) {
     ForEachActiveComponentOf(0, f);
   }
-  // The same walk over only the objects with a component that overrides `hook` (a
-  // Component::Hooks value): the others' components would all do nothing in it.
+  // The same walk over only the components that override `hook` (a Component::Hooks value),
+  // on the objects that have one: the others would all do nothing in it. An object the
+  // walk has not reached yet is visited when a hook activated it, and skipped when one
+  // deactivated it.
   template <class F>
   void ForEachActiveComponentOf(unsigned char hook, F&& f) {
-    const unsigned char wanted = kInScene | static_cast<unsigned char>(hook << 1);
+    assert(hook < walks_.size());
+    const std::vector<uint64_t>& walk = walks_[hook];
     const size_t count = objects_.size();
-    for (size_t i = 0; i < count; ++i) {
-      if ((walk_[i] & wanted) != wanted) continue;
+    for (size_t i = Next(walk, 0, count); i < count; i = Next(walk, i + 1, count)) {
       GameObject& o = *objects_[i];
-      for (size_t k = 0; k < o.components_.size(); ++k) f(*o.components_[k]);
+      for (size_t k = 0; k < o.components_.size(); ++k) {
+        Component& c = *o.components_[k];
+        if (hook == 0 || (c.hooks_ & hook) != 0) f(c);
+      }
     }
   }
-  // Whether objects()[i] is active in the scene, as its activeInHierarchy() says. Most objects
-  // of a scene are inactive level pieces; a walk that reads this packed copy skips them without
-  // touching each object's memory.
-  bool ActiveAt(size_t i) const { return (walk_[i] & kInScene) != 0; }
+  // The first index from `from` on of an object active in the scene, or objects().size().
+  size_t NextActive(size_t from) const { return Next(walks_[0], from, objects_.size()); }
 
   // --- deaths
   void Destroy(GameObject& object);
@@ -135,21 +142,36 @@ class Lifecycle {
   void DiscardMade(unsigned long long firstSerial);
   void DestroyNow(std::vector<GameObject*> roots);
   std::vector<GameObject*> Roots(bool keepSurvivors) const;
-  // Marks the subtree as on its way out; `going` collects it when given.
-  static void MarkDestroyed(GameObject& object,
-                            std::unordered_set<const GameObject*>* going = nullptr);
+  // Marks the subtree as on its way out; `now` marks it as going in the batch being destroyed.
+  static void MarkDestroyed(GameObject& object, bool now = false);
 
   friend class GameObject;
   // Kept by GameObject::RefreshActivity and Attach; renumbers the objects after removals.
   void NoteActivity(const GameObject& object);
   void Renumber();
-  static unsigned char WalkBits(const GameObject& object);
-  static constexpr unsigned char kInScene = 1;  // then the object's hooks, shifted by one
+  // Sets the walk bits of objects()[i], whose bits are clear.
+  void MarkWalks(size_t i, const GameObject& object);
+  // The first index in [from, end) whose bit is set in `walk`, or `end`. It reads the bits as
+  // they are at the call, so a walk sees what the hooks it ran so far changed.
+  static size_t Next(const std::vector<uint64_t>& walk, size_t from, size_t end) {
+    if (from >= end) return end;
+    size_t word = from / 64;
+    uint64_t bits = walk[word] & (~uint64_t{0} << (from % 64));
+    while (bits == 0) {
+      if (++word * 64 >= end) return end;
+      bits = walk[word];
+    }
+    return std::min(end, word * 64 + static_cast<size_t>(std::countr_zero(bits)));
+  }
 
   Engine& engine_;
   Scheduler& scheduler_;
   Objects objects_;
-  std::vector<unsigned char> walk_;  // WalkBits(*objects_[i]), packed
+  // One bit per object, by index: walks_[0] whether it is active in the scene, walks_[hook]
+  // whether it is and has a component overriding that hook. Most objects of a scene are
+  // inactive level pieces; a walk over these bits passes 64 of them at a time without
+  // touching their memory.
+  std::array<std::vector<uint64_t>, 3> walks_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Ref<Component>> pendingStart_;
   unsigned long long nextSerial_ = 1;

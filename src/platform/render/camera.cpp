@@ -15,13 +15,19 @@ glm::vec4 Camera::Viewport() const {
   return {0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 
+float Camera::AspectOf(const glm::vec4& viewport) {
+  return viewport.w > 0 ? viewport.z / viewport.w : 1.0f;
+}
+
 float Camera::aspect() const {
-  const glm::vec4 v = Viewport();
-  return v.w > 0 ? v.z / v.w : 1.0f;
+  return AspectOf(Viewport());
 }
 
 float Camera::VerticalFieldOfView() const {
-  const float a = aspect();
+  return VerticalFieldOfViewAt(aspect());
+}
+
+float Camera::VerticalFieldOfViewAt(float a) const {
   if (keepWidthBelowAspect <= 0 || a >= keepWidthBelowAspect || a <= 0) return fieldOfView;
   const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f) * keepWidthBelowAspect / a;
   return glm::degrees(2.0f * std::atan(tanHalf));
@@ -42,8 +48,9 @@ glm::vec3 Camera::FrameDirection(const glm::vec2& screen) const {
   const glm::vec4 v = Viewport();
   const float ndcX = 2.0f * (screen.x - v.x) / v.z - 1.0f;
   const float ndcY = 2.0f * (screen.y - v.y) / v.w - 1.0f;
-  const float tanHalf = std::tan(glm::radians(VerticalFieldOfView()) * 0.5f);
-  return {ndcX * tanHalf * aspect(), ndcY * tanHalf, 1.0f};
+  const float a = AspectOf(v);
+  const float tanHalf = std::tan(glm::radians(VerticalFieldOfViewAt(a)) * 0.5f);
+  return {ndcX * tanHalf * a, ndcY * tanHalf, 1.0f};
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
@@ -60,8 +67,9 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
   const glm::vec3 local = glm::inverse(transform().rotation()) * (world - transform().position());
   const glm::vec4 v = Viewport();
   if (std::abs(local.z) < 1e-6f) return {v.x, v.y, 0.0f};
-  const float tanHalf = std::tan(glm::radians(VerticalFieldOfView()) * 0.5f);
-  const float ndcX = local.x / (local.z * tanHalf * aspect());
+  const float a = AspectOf(v);
+  const float tanHalf = std::tan(glm::radians(VerticalFieldOfViewAt(a)) * 0.5f);
+  const float ndcX = local.x / (local.z * tanHalf * a);
   const float ndcY = local.y / (local.z * tanHalf);
   return {v.x + (ndcX + 1.0f) * 0.5f * v.z, v.y + (ndcY + 1.0f) * 0.5f * v.w, local.z};
 }

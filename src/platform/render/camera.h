@@ -47,6 +47,10 @@ class Camera : public Behaviour<Camera> {
  private:
   // Camera-frame direction (x right, y up, z forward) of a screen point, with z = 1.
   glm::vec3 FrameDirection(const glm::vec2& screen) const;
+  // The same as aspect() and VerticalFieldOfView() for a viewport already found: the frame asks
+  // for screen points of world points, and finding the viewport asks the screen service.
+  static float AspectOf(const glm::vec4& viewport);
+  float VerticalFieldOfViewAt(float aspect) const;
 };
 
 }  // namespace engine

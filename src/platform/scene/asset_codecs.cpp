@@ -40,7 +40,8 @@ class MemberReader {
 Status MemberReader::Done() const {
   if (!status_) return status_;
   if (!object_.isObject()) return Fail("expected an object, found " + object_.Describe());
-  for (const auto& [key, value] : object_.members()) {
+  for (size_t i = 0; i < object_.size(); ++i) {
+    const std::string_view key = object_.keyAt(i);
     if (std::find(known_.begin(), known_.begin() + count_, key) == known_.begin() + count_)
       return Fail("unknown key \"" + std::string(key) + "\"");
   }

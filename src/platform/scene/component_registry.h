@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -206,7 +206,12 @@ class ComponentRegistry {
 
  private:
   ComponentType& Insert(ComponentType type);
-  std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> types_;
+  // Hashed: every component of every load is looked up by its type's name.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, std::unique_ptr<ComponentType>, NameHash, std::equal_to<>> types_;
 };
 
 }  // namespace engine

@@ -33,8 +33,8 @@ class Builder {
 
   void Build(const SceneNode& node, GameObject* parent, const std::string& parentPath) {
     const Json& keys = node.keys;
-    const std::string name = keys["name"].get<std::string>();
-    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    const std::string& name = keys["name"].get_ref<const std::string&>();
+    std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     reader_.SetPlace(node.file, path, "");
     const Keys k = Find(keys);
     bool prefab = false;
@@ -42,9 +42,9 @@ class Builder {
     if (prefab && parent) reader_.Report("prefab: only a root object can be a prefab");
     GameObject& object =
         prefab && !parent ? engine_.CreateTemplate(name) : engine_.CreateObject(name, parent);
-    reader_.AddObject(path, object);
+    const std::string& kept = reader_.AddObject(std::move(path), object);
     Setup(object, k, node.file);
-    for (const SceneNode& child : node.children) Build(child, &object, path);
+    for (const SceneNode& child : node.children) Build(child, &object, kept);
   }
 
  private:
@@ -53,6 +53,12 @@ class Builder {
     Status s = FieldCodec<V>::Read(SceneValue(&value), out, reader_);
     if (!s) reader_.Report(std::string(key) + ": " + s.error());
     return s.ok();
+  }
+
+  // The members of a JSON object, walked as they are stored rather than through the library's
+  // iterators (which make strings for array indexes on the way).
+  static const Json::object_t& Members(const Json& object) {
+    return object.get_ref<const Json::object_t&>();
   }
 
   // An object's own keys, found in one pass over them (a level has hundreds of objects and is
@@ -70,7 +76,7 @@ class Builder {
         {"lookAt", &Keys::lookAt},        {"active", &Keys::active},
         {"components", &Keys::components}};
     Keys k;
-    for (const auto& [key, value] : keys.items())
+    for (const auto& [key, value] : Members(keys))
       for (const auto& [name, slot] : kSlots)
         if (key == name) k.*slot = &value;
     return k;
@@ -112,7 +118,7 @@ class Builder {
       reader_.Report("components: expected an object of component types");
       return;
     }
-    for (const auto& [typeName, fields] : components.items()) {
+    for (const auto& [typeName, fields] : Members(components)) {
       reader_.SetField(typeName);
       const ComponentType* type = registry_.Find(typeName);
       if (!type) {
@@ -125,7 +131,7 @@ class Builder {
       }
       Component& component = type->AddTo(object);
       added_.push_back({type, &component, &file});
-      for (const auto& [fieldName, value] : fields.items()) {
+      for (const auto& [fieldName, value] : Members(fields)) {
         reader_.SetField(typeName, fieldName);
         const ComponentType::Field* field = type->FindField(fieldName);
         if (!field) {

@@ -10,7 +10,11 @@ std::shared_ptr<Material> SceneReader::NamedMaterial(std::string_view name) cons
 }
 
 void SceneReader::ResolveLater(std::string path, Use use) {
-  pending_.push_back({Where(), Absolute(path), std::move(use)});
+  // An object's references follow one another: its path is kept once for all of them.
+  if (objectPaths_.empty() || objectPaths_.back() != objectPath_)
+    objectPaths_.push_back(objectPath_);
+  pending_.push_back({Absolute(std::move(path)), std::move(use), file_, component_, field_,
+                      objectPaths_.size() - 1});
 }
 
 void SceneReader::AfterReferences(std::function<void()> step) {
@@ -19,20 +23,21 @@ void SceneReader::AfterReferences(std::function<void()> step) {
 
 void SceneReader::SetPlace(std::string_view file, std::string_view objectPath,
                            std::string_view component, std::string_view field) {
-  file_.assign(file);
+  file_ = file;
   objectPath_.assign(objectPath);
   SetField(component, field);
 }
 
-void SceneReader::SetField(std::string_view component, std::string_view field) {
-  component_.assign(component);
-  field_.assign(field);
+std::string SceneReader::Where() const {
+  return Where(file_, objectPath_, component_, field_);
 }
 
-std::string SceneReader::Where() const {
-  std::string where = file_ + ": " + objectPath_;
-  if (!component_.empty()) where += ": " + component_;
-  if (!field_.empty()) where += (component_.empty() ? ": " : ".") + field_;
+std::string SceneReader::Where(std::string_view file, std::string_view objectPath,
+                               std::string_view component, std::string_view field) {
+  std::string where;
+  where.append(file).append(": ").append(objectPath);
+  if (!component.empty()) where.append(": ").append(component);
+  if (!field.empty()) where.append(component.empty() ? ": " : ".").append(field);
   return where;
 }
 
@@ -40,11 +45,12 @@ void SceneReader::Report(const std::string& message) {
   errors_.push_back(Where() + ": " + message);
 }
 
-void SceneReader::AddObject(const std::string& path, GameObject& object) {
-  objects_.emplace(path, &object);  // the first of several same-named siblings answers
+const std::string& SceneReader::AddObject(std::string path, GameObject& object) {
+  // The first of several same-named siblings answers.
+  return objects_.try_emplace(std::move(path), &object).first->first;
 }
 
-std::string SceneReader::Absolute(const std::string& path) const {
+std::string SceneReader::Absolute(std::string path) const {
   if (path != "." && path != ".." && !path.starts_with("./") && !path.starts_with("../"))
     return path;
   std::vector<std::string> parts;
@@ -72,14 +78,16 @@ std::string SceneReader::Absolute(const std::string& path) const {
 
 void SceneReader::Finish() {
   for (Pending& p : pending_) {
+    auto where = [&] { return Where(p.file, objectPaths_[p.objectPath], p.component, p.field); };
     auto it = objects_.find(p.path);
     if (it == objects_.end()) {
-      errors_.push_back(p.where + ": no object at \"" + p.path + "\"");
+      errors_.push_back(where() + ": no object at \"" + p.path + "\"");
       continue;
     }
-    if (Status s = p.use(*it->second); !s) errors_.push_back(p.where + ": " + s.error());
+    if (Status s = p.use(*it->second); !s) errors_.push_back(where() + ": " + s.error());
   }
   pending_.clear();
+  objectPaths_.clear();
   if (!errors_.empty()) return;
   for (auto& step : after_) step();
   after_.clear();

@@ -40,30 +40,42 @@ class SceneReader {
 
   // --- for the builder
   // Where errors are reported from: "file: object path: component.field" (the component and
-  // field each may be empty). Set for every field of a build, so it keeps its strings.
+  // field each may be empty). It keeps a copy of the object path; the file, component and field
+  // are set for every field of a build, so it only looks at them, and they must outlive the
+  // build (they are the document's, its keys or the registry's names).
   void SetPlace(std::string_view file, std::string_view objectPath, std::string_view component,
                 std::string_view field = {});
   // The same file and object, another component or field.
-  void SetField(std::string_view component, std::string_view field = {});
+  void SetField(std::string_view component, std::string_view field = {}) {
+    component_ = component;
+    field_ = field;
+  }
   void Report(const std::string& message);
-  void AddObject(const std::string& path, GameObject& object);
+  // Gives back the path as kept, for the paths of the object's children.
+  const std::string& AddObject(std::string path, GameObject& object);
   // Resolves every pending reference, then runs the after-steps.
   void Finish();
   const std::vector<std::string>& errors() const { return errors_; }
 
  private:
+  // A reference waiting for the tree; where it was read is put into words only for an error.
   struct Pending {
-    std::string where;
     std::string path;
     Use use;
+    std::string_view file, component, field;
+    size_t objectPath;  // in objectPaths_
   };
   std::string Where() const;
-  std::string Absolute(const std::string& path) const;
+  static std::string Where(std::string_view file, std::string_view objectPath,
+                           std::string_view component, std::string_view field);
+  std::string Absolute(std::string path) const;
 
   const ComponentRegistry& registry_;
   SceneAssets& assets_;
   const std::unordered_map<std::string, std::shared_ptr<Material>>& materials_;
-  std::string file_, objectPath_, component_, field_;
+  std::string_view file_, component_, field_;
+  std::string objectPath_;
+  std::vector<std::string> objectPaths_;  // of the objects with pending references
   std::unordered_map<std::string, GameObject*> objects_;
   std::vector<Pending> pending_;
   std::vector<std::function<void()>> after_;

@@ -59,9 +59,15 @@ SceneValue SceneValue::operator[](size_t index) const {
 std::vector<std::pair<std::string_view, SceneValue>> SceneValue::members() const {
   std::vector<std::pair<std::string_view, SceneValue>> out;
   if (!J(node_).is_object()) return out;
-  out.reserve(J(node_).size());
-  for (const auto& [key, value] : J(node_).items()) out.emplace_back(key, SceneValue(&value));
+  const Json::object_t& object = J(node_).get_ref<const Json::object_t&>();
+  out.reserve(object.size());
+  for (const auto& [key, value] : object) out.emplace_back(key, SceneValue(&value));
   return out;
+}
+
+std::string_view SceneValue::keyAt(size_t index) const {
+  return (J(node_).get_ref<const Json::object_t&>().begin() + static_cast<std::ptrdiff_t>(index))
+      ->first;
 }
 
 SceneValue SceneValue::member(std::string_view key) const {
@@ -75,9 +81,10 @@ bool SceneValue::has(std::string_view key) const {
 std::optional<SceneValue> SceneValue::find(std::string_view key) const {
   const Json& j = J(node_);
   if (!j.is_object()) return std::nullopt;
-  // A walk over the object's few members, without making a string of the key.
-  for (auto it = j.begin(); it != j.end(); ++it)
-    if (it.key() == key) return SceneValue(&*it);
+  // A walk over the object's few members, without making a string of the key, over the
+  // members themselves rather than through the JSON library's iterators.
+  for (const auto& [name, value] : j.get_ref<const Json::object_t&>())
+    if (name == key) return SceneValue(&value);
   return std::nullopt;
 }
 

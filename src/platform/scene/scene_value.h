@@ -31,6 +31,8 @@ class SceneValue {
   size_t size() const;
   SceneValue operator[](size_t index) const;
   std::vector<std::pair<std::string_view, SceneValue>> members() const;
+  // The name of member `index` of an object (index < size()), without making the list above.
+  std::string_view keyAt(size_t index) const;
   // The member named `key` of an object, or a null value.
   SceneValue member(std::string_view key) const;
   bool has(std::string_view key) const;
