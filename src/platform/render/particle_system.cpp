@@ -57,12 +57,18 @@ void ParticleSystem::Play() {
 
 size_t ParticleSystem::FlyingAfterUnseenSteps() const {
   if (unseenSteps_.empty()) return particles_.size();
-  // Ages alone tell which particles the unseen frames ended.
+  // Ages alone tell which particles the unseen frames ended; a burst's particles share their
+  // age and frames, so each burst's is summed once.
   size_t flying = 0;
+  float bornAge = -1, age = 0;
+  size_t from = 0;
   for (const Particle& p : particles_) {
-    float age = p.age;
-    for (size_t i = p.firstUnseenStep; i < unseenSteps_.size() && age < p.lifetime; ++i)
-      age += unseenSteps_[i];
+    if (p.age != bornAge || p.firstUnseenStep != from) {
+      bornAge = p.age;
+      from = p.firstUnseenStep;
+      age = p.age;
+      for (size_t i = from; i < unseenSteps_.size(); ++i) age += unseenSteps_[i];
+    }
     if (age < p.lifetime) ++flying;
   }
   return flying;
