@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -205,6 +206,34 @@ TEST(AudioClip, AMadeLaterClipIsMadeOnceAndMustBeAsLongAsItSaid) {
   const AudioClip wrong("wrong", 100, 4, [] { return std::vector<float>(3); });
   EXPECT_THROW(wrong.samples(), std::logic_error);
   EXPECT_FALSE(wrong.made());
+}
+
+// Clips made ahead together are made one at a time, in turn, never side by side on the pool.
+TEST(AudioClip, PrepareInTurnMakesOneClipAtATimeInTheOrderGiven) {
+  std::mutex mutex;
+  std::vector<std::string> order;
+  std::atomic<int> making = 0, mostAtOnce = 0;
+  std::vector<std::shared_ptr<const AudioClip>> clips;
+  for (const char* name : {"first", "second", "third", "fourth"}) {
+    clips.push_back(std::make_shared<const AudioClip>(name, 100, 1, [&, name] {
+      mostAtOnce = std::max(mostAtOnce.load(), ++making);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      {
+        std::lock_guard lock(mutex);
+        order.push_back(name);
+      }
+      --making;
+      return std::vector<float>{0.0f};
+    }));
+  }
+  AudioClip::PrepareInTurn(clips);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!clips.back()->made() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ASSERT_TRUE(clips.back()->made());
+  EXPECT_EQ(mostAtOnce.load(), 1);
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "third", "fourth"}));
 }
 
 // A player with its own copy lets a clip's samples go: made again only if read again, never

@@ -66,10 +66,16 @@ void AudioClip::ReleaseSamples() const {
 }
 
 void AudioClip::Prepare() const {
-  WorkerPool::Shared().Post([self = shared_from_this()] {
-    std::lock_guard lock(self->mutex_);
-    // A player that let the samples go has its own copy: making them again would keep two.
-    if (!self->released_) self->MakeLocked();
+  PrepareInTurn({shared_from_this()});
+}
+
+void AudioClip::PrepareInTurn(std::vector<std::shared_ptr<const AudioClip>> clips) {
+  WorkerPool::Shared().Post([clips = std::move(clips)] {
+    for (const auto& clip : clips) {
+      std::lock_guard lock(clip->mutex_);
+      // A player that let the samples go has its own copy: making them again would keep two.
+      if (!clip->released_) clip->MakeLocked();
+    }
   });
 }
 

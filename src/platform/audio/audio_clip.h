@@ -41,6 +41,9 @@ class AudioClip : public std::enable_shared_from_this<AudioClip> {
   double length() const { return static_cast<double>(frameCount()) / sampleRate_; }
   // Makes the samples on the worker pool, unless that is done already or they were let go.
   void Prepare() const;
+  // The same for each clip, one after another on one thread of the pool, in the order given:
+  // long clips made side by side would hold their working buffers all at once.
+  static void PrepareInTurn(std::vector<std::shared_ptr<const AudioClip>> clips);
   // Whether the samples exist yet.
   bool made() const { return isMade_.load(); }
 

@@ -100,7 +100,9 @@ void ClipLibrary::PrepareFirst() const {
 }
 
 void ClipLibrary::Prepare() const {
-  for (const Maker& m : kMakers) clips_.find(m.name)->second->Prepare();
+  std::vector<std::shared_ptr<const AudioClip>> inOrder;
+  for (const Maker& m : kMakers) inOrder.push_back(clips_.find(m.name)->second);
+  AudioClip::PrepareInTurn(std::move(inOrder));
 }
 
 bool ClipLibrary::Knows(std::string_view name) {

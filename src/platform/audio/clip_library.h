@@ -24,7 +24,7 @@ class ClipLibrary {
   // rest can wait for Prepare once the first frame is out: made beside the window's opening
   // they slow it.
   void PrepareFirst() const;
-  // Starts making every clip not made yet on the worker pool, the music first.
+  // Starts making every clip not made yet on the worker pool, one at a time, the music first.
   void Prepare() const;
 
   // Null, with an error line, for a name the library does not have.

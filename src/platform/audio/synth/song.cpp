@@ -4,6 +4,8 @@
 #include <map>
 #include <tuple>
 
+#include "platform/audio/synth/echo.h"
+
 namespace engine::synth {
 
 namespace {
@@ -22,63 +24,68 @@ void AddAt(std::vector<float>& out, size_t start, const std::vector<float>& note
   }
 }
 
-// A feedback delay over the whole track. For a loop the delay line runs around the loop twice,
-// by which time what is left to fold over is far below hearing.
-std::vector<float> Echo(const std::vector<float>& dry, size_t delay, float feedback, bool wraps) {
-  const size_t size = dry.size();
-  std::vector<float> wet(size, 0.0f);
-  if (delay == 0 || delay >= size) return wet;
-  std::vector<float> line = dry;
-  for (int pass = 0; pass < (wraps ? 2 : 1); ++pass) {
-    for (size_t n = 0; n < size; ++n) {
-      if (!wraps && n < delay) continue;
-      const float fed = feedback * line[(n + size - delay) % size];
-      wet[n] = fed;
-      line[n] = dry[n] + fed;
-    }
-  }
-  return wet;
-}
-
 // Songs repeat themselves: every hi-hat is the same hi-hat. Each distinct note is rendered
-// once and reused, which is most of what keeps start-up quick.
+// once and reused, which is most of what keeps start-up quick; it is let go after its last use,
+// so a song holds only the notes it has still to place.
 class NoteCache {
  public:
-  NoteCache(float sampleRate, double secondsPerBeat)
-      : sampleRate_(sampleRate), secondsPerBeat_(secondsPerBeat) {}
-  const std::vector<float>& Get(Instrument instrument, const Note& n) {
-    auto [it, added] =
-        rendered_.try_emplace(std::make_tuple(instrument, n.midi, n.beats, n.velocity));
-    if (added) {
+  NoteCache(const Song& song, double secondsPerBeat)
+      : sampleRate_(song.sampleRate), secondsPerBeat_(secondsPerBeat) {
+    for (const Part& part : song.parts)
+      for (const Note& n : part.notes) ++rendered_[KeyOf(part.instrument, n)].usesLeft;
+  }
+  // The note's samples, good until the next call.
+  const std::vector<float>& Take(Instrument instrument, const Note& n) {
+    auto it = rendered_.find(KeyOf(instrument, n));
+    Entry& entry = it->second;
+    if (entry.samples.empty()) {
       RenderNote(instrument, n.midi, static_cast<float>(n.beats * secondsPerBeat_), n.velocity,
-                 sampleRate_, it->second);
+                 sampleRate_, entry.samples);
     }
-    return it->second;
+    if (last_ != rendered_.end()) rendered_.erase(last_);
+    last_ = --entry.usesLeft == 0 ? it : rendered_.end();
+    return entry.samples;
   }
 
  private:
+  using Key = std::tuple<Instrument, float, float, float>;
+  struct Entry {
+    int usesLeft = 0;
+    std::vector<float> samples;
+  };
+  static Key KeyOf(Instrument instrument, const Note& n) {
+    return {instrument, n.midi, n.beats, n.velocity};
+  }
+
   float sampleRate_;
   double secondsPerBeat_;
-  std::map<std::tuple<Instrument, float, float, float>, std::vector<float>> rendered_;
+  std::map<Key, Entry> rendered_;
+  // A note used for the last time, erased at the next call once its caller is done with it.
+  std::map<Key, Entry>::iterator last_ = rendered_.end();
 };
 
 std::vector<float> Render(const Song& song, size_t frames, bool wraps) {
   const double secondsPerBeat = 60.0 / song.bpm;
-  std::vector<float> mix(frames, 0.0f), sends(frames, 0.0f);
-  NoteCache cache(song.sampleRate, secondsPerBeat);
-  for (const Part& part : song.parts) {
-    for (const Note& n : part.notes) {
-      const std::vector<float>& note = cache.Get(part.instrument, n);
-      const auto start =
-          static_cast<size_t>(std::lround(n.beat * secondsPerBeat * song.sampleRate));
-      AddAt(mix, start, note, part.gain, wraps);
-      if (part.echoSend > 0) AddAt(sends, start, note, part.gain * part.echoSend, wraps);
+  bool echoes = false;
+  for (const Part& part : song.parts) echoes = echoes || part.echoSend > 0;
+  std::vector<float> mix(frames, 0.0f), sends(echoes ? frames : 0, 0.0f);
+  {
+    NoteCache cache(song, secondsPerBeat);
+    for (const Part& part : song.parts) {
+      for (const Note& n : part.notes) {
+        const std::vector<float>& note = cache.Take(part.instrument, n);
+        const auto start =
+            static_cast<size_t>(std::lround(n.beat * secondsPerBeat * song.sampleRate));
+        AddAt(mix, start, note, part.gain, wraps);
+        if (part.echoSend > 0) AddAt(sends, start, note, part.gain * part.echoSend, wraps);
+      }
     }
   }
-  const auto delay =
-      static_cast<size_t>(std::lround(song.echoBeats * secondsPerBeat * song.sampleRate));
-  const std::vector<float> wet = Echo(sends, delay, song.echoFeedback, wraps);
-  for (size_t i = 0; i < frames; ++i) mix[i] += wet[i];
+  if (echoes) {
+    const auto delay =
+        static_cast<size_t>(std::lround(song.echoBeats * secondsPerBeat * song.sampleRate));
+    AddEcho(mix, sends, delay, song.echoFeedback, wraps);
+  }
   return mix;
 }
 
