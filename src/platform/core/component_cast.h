@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 #include <typeinfo>
 
@@ -23,7 +24,10 @@ T* ComponentCast(Component* component) {
     bool castable = false;
   };
   constexpr std::size_t kSlots = 64;
-  thread_local Entry table[kSlots];
+  // Made on a thread's first cast to T: a table in each thread's own static storage is zeroed,
+  // and so kept in memory, in every thread there is (the rasteriser's too), ~150 KB a thread.
+  thread_local std::unique_ptr<Entry[]> table;
+  if (!table) table = std::make_unique<Entry[]>(kSlots);
   const std::type_info* type = &typeid(*component);
   Entry& entry = table[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots];
   if (entry.type != type) {
