@@ -8,7 +8,10 @@ namespace {
 // glibc's own starting threshold, which it otherwise raises after each big free, so that from
 // then on buffers that size stay in the heap when freed.
 constexpr int kMapOwnAbove = 128 * 1024;
-constexpr int kHeaps = 2;
+// With two, the start's threads (the install check, the worker pool, the GL driver's) waited on
+// each other's allocations and its first frame came 15-30 ms later; each heap more keeps a
+// little more of what was freed (the peak rose ~1.5 MB from two to eight).
+constexpr int kHeaps = 8;
 }  // namespace
 
 void TuneAllocatorForFootprint() {
