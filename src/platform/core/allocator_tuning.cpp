@@ -10,7 +10,7 @@ namespace {
 constexpr int kMapOwnAbove = 128 * 1024;
 // With two, the start's threads (the install check, the worker pool, the GL driver's) waited on
 // each other's allocations and its first frame came 15-30 ms later; each heap more keeps a
-// little more of what was freed (the peak rose ~1.5 MB from two to eight).
+// little more of what was freed (the peak rose ~2 MB from two to eight).
 constexpr int kHeaps = 8;
 }  // namespace
 
