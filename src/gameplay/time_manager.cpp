@@ -12,7 +12,7 @@
 
 namespace {
 // "MM:SS", the minutes widening past 99. Made every frame of a timed level, so without printf.
-std::string Clock(int minutes, int seconds) {
+std::string ClockText(int minutes, int seconds) {
   std::string text = minutes < 10 ? "0" : "";
   text += std::to_string(minutes);
   text += seconds < 10 ? ":0" : ":";
@@ -46,8 +46,8 @@ void TimeManager::UpdateTimeCounterUI() {
   const float seconds = std::floor(std::fmod(currentTime, 60.0f));
   if (timeCounterText) {
     // A time already past zero (a level allowed none) reads 00:00, not a negative clock.
-    const std::string text = Clock(static_cast<int>(std::clamp(minutes, 0.0f, 1e6f)),
-                                   static_cast<int>(std::max(0.0f, seconds)));
+    const std::string text = ClockText(static_cast<int>(std::clamp(minutes, 0.0f, 1e6f)),
+                                       static_cast<int>(std::max(0.0f, seconds)));
     if (timeCounterText->text != text) timeCounterText->text = text;
   }
   if (timeFill) timeFill->SetFillAmount(allowed_ > 0 ? std::max(0.0f, currentTime) / allowed_ : 0);

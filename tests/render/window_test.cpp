@@ -17,6 +17,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/directional_light.h"
 #include "platform/render/filter_warm_up.h"
+#include "platform/render/gl_buffers.h"
 #include "platform/render/gpu_cache.h"
 #include "platform/render/graphics_quality.h"
 #include "platform/render/mesh_cache.h"
@@ -422,13 +423,10 @@ TEST_F(WindowTest, TheFilteringWarmUpLeavesTheBindingsAsItFoundThem) {
   ASSERT_TRUE(cache.filtersAnisotropically()) << "the software renderer filters so";
   const auto texture = std::make_shared<const Texture>(1, 1, std::vector<uint8_t>(4, 9));
   const GLuint boundTexture = cache.TextureFor(texture.get());
-  GLuint framebuffer = 0, renderbuffer = 0, vertexArray = 0;
-  glGenRenderbuffers(1, &renderbuffer);
-  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 8, 8);
-  glGenFramebuffers(1, &framebuffer);
+  const GLuint renderbuffer = MakeRenderbuffer(GL_RGBA8, {8, 8}, 0);
+  const GLuint framebuffer = MakeFramebuffer(renderbuffer, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
+  GLuint vertexArray = 0;
   glGenVertexArrays(1, &vertexArray);
   glBindVertexArray(vertexArray);
   const ShaderProgram program(shaders::kDepthVertex, shaders::kDepthFragment, "any");

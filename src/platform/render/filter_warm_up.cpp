@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/render/gl_buffers.h"
 #include "platform/render/gpu_cache.h"
 #include "platform/render/shader_program.h"
 #include "platform/render/shader_sources.h"
@@ -58,12 +59,9 @@ void WarmTextureFiltering(GpuCache& cache) {
   {
     const KeptBindings kept;
     const GLuint sampled = cache.TextureFor(texture.get());
-    glGenRenderbuffers(1, &color);
-    glBindRenderbuffer(GL_RENDERBUFFER, color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
-    glGenFramebuffers(1, &framebuffer);
+    color = MakeRenderbuffer(GL_RGBA8, {1, 1}, 0);
+    framebuffer = MakeFramebuffer(color, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
     glUseProgram(program.id());

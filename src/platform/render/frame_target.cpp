@@ -2,34 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
+
+#include "platform/render/gl_buffers.h"
 
 namespace engine {
-
-namespace {
-
-GLuint Renderbuffer(GLenum format, const glm::ivec2& size, int samples) {
-  GLuint id = 0;
-  glGenRenderbuffers(1, &id);
-  glBindRenderbuffer(GL_RENDERBUFFER, id);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-  return id;
-}
-
-GLuint Framebuffer(GLuint color, GLuint depth) {
-  GLuint id = 0;
-  glGenFramebuffers(1, &id);
-  glBindFramebuffer(GL_FRAMEBUFFER, id);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-  if (depth)
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
-  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!complete) throw std::runtime_error("offscreen framebuffer is incomplete");
-  return id;
-}
-
-}  // namespace
 
 void FrameTarget::Release() {
   glDeleteFramebuffers(1, &scene_);
@@ -55,13 +31,13 @@ void FrameTarget::Configure(const glm::ivec2& windowSize, const glm::ivec2& fram
   samples_ = samples;
   size_ = glm::max(glm::ivec2(glm::round(glm::vec2(frameSize) * scale)), glm::ivec2(1));
   if (size_ == windowSize && samples == 0) return;
-  color_ = Renderbuffer(GL_RGBA8, size_, samples);
-  depth_ = Renderbuffer(GL_DEPTH24_STENCIL8, size_, samples);
-  scene_ = Framebuffer(color_, depth_);
+  color_ = MakeRenderbuffer(GL_RGBA8, size_, samples);
+  depth_ = MakeRenderbuffer(GL_DEPTH24_STENCIL8, size_, samples);
+  scene_ = MakeFramebuffer(color_, depth_);
   // A multisampled view resolves at its own size first: GLES cannot resolve and scale at once.
   if (samples > 0) {
-    resolved_ = Renderbuffer(GL_RGBA8, size_, 0);
-    resolve_ = Framebuffer(resolved_, 0);
+    resolved_ = MakeRenderbuffer(GL_RGBA8, size_, 0);
+    resolve_ = MakeFramebuffer(resolved_, 0);
   }
 }
 

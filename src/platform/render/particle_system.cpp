@@ -52,7 +52,7 @@ void ParticleSystem::Play() {
       longestLife_ = std::max(longestLife_, p.lifetime);
     }
   }
-  unseenSinceBurst_ = 0;
+  sinceBurst_ = 0;
 }
 
 size_t ParticleSystem::FlyingAfterUnseenSteps() const {
@@ -77,7 +77,7 @@ size_t ParticleSystem::FlyingAfterUnseenSteps() const {
 void ParticleSystem::Stop() {
   particles_.clear();
   unseenSteps_.clear();
-  unseenSinceBurst_ = 0;
+  sinceBurst_ = 0;
   longestLife_ = 0;
 }
 
@@ -126,10 +126,9 @@ void ParticleSystem::OnFrame() {
   const float dt = engine().time().deltaTime;
   if (dt <= 0 || particles_.empty()) return;
   unseenSteps_.push_back(dt);
-  unseenSinceBurst_ += dt;
-  // A little past the longest life after the last burst, every particle has ended whether or
-  // not it was seen.
-  if (unseenSinceBurst_ > longestLife_ + kPastEveryLife) {
+  sinceBurst_ += dt;
+  // A little past the longest life after the last burst, every particle has ended.
+  if (sinceBurst_ > longestLife_ + kPastEveryLife) {
     Stop();
   } else if (unseenSteps_.size() >= kMostUnseenSteps) {
     CatchUp();

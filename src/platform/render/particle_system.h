@@ -55,7 +55,7 @@ class ParticleSystem : public Behaviour<ParticleSystem> {
   bool isPlaying() const { return !particles().empty(); }
   const std::vector<Particle>& particles() const;
 
-  // Advances every particle by `dt` seconds; the frame hook does it with the frame's game time.
+  // Advances every particle by `dt` seconds now (the frame hook's steps wait to be looked at).
   void Simulate(float dt);
 
   void OnEnable() override;
@@ -72,7 +72,7 @@ class ParticleSystem : public Behaviour<ParticleSystem> {
   // never pays for them, and what is seen is what stepping every frame would have shown.
   mutable std::vector<Particle> particles_;
   mutable std::vector<float> unseenSteps_;
-  float unseenSinceBurst_ = 0;
+  float sinceBurst_ = 0;   // frames' time since the last burst, seen or not
   float longestLife_ = 0;  // of the particles flying
 };
 
