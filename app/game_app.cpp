@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/automation/script_file.h"
+#include "platform/core/allocator_tuning.h"
 #include "platform/core/frame_timer.h"
 #include "platform/core/log.h"
 #include "platform/device/stop_signals.h"
@@ -158,7 +159,7 @@ int GameApp::Run() {
   // Asked to stop, the run ends like a finished one: the game quits, the store closes, exit 0.
   const engine::StopSignals stop;
   engine::FrameTimer timer;
-  bool clipsPrepared = false;
+  bool started = false;
   while (!Finished()) {
     if (const char* signal = stop.received()) {
       engine::Log::Info(std::string("Stopping on ") + signal);
@@ -176,9 +177,12 @@ int GameApp::Run() {
       }
     }
     runtime_.Step(dt);
-    if (!clipsPrepared && window_ && window_->renderer().framesDrawn() > 0) {
-      runtime_.engine.Service<engine::ClipLibrary>()->Prepare();
-      clipsPrepared = true;
+    // Once the first frame is out: the clips the first scene did not need, and the allocator
+    // as the rest of the run has it.
+    if (!started && (!window_ || window_->renderer().framesDrawn() > 0)) {
+      if (window_) runtime_.engine.Service<engine::ClipLibrary>()->Prepare();
+      engine::SettleAllocator();
+      started = true;
     }
   }
   runtime_.engine.RequestQuit();

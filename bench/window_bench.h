@@ -76,8 +76,9 @@ void MeasureFrames(benchmark::State& state, StepFrame step, DrawCalls drawCalls,
 template <class SetUp>
 int RunWindowBenchmarks(int argc, char** argv, SetUp setUp) {
   if (!std::getenv("DISPLAY")) return RelaunchUnderXvfb(argc, argv);
-  // The allocator as the game has it.
+  // The allocator as the game has it once started.
   engine::TuneAllocatorForFootprint();
+  engine::SettleAllocator();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   [[maybe_unused]] auto scene = setUp();

@@ -12,11 +12,22 @@ constexpr int kMapOwnAbove = 128 * 1024;
 // each other's allocations and its first frame came 15-30 ms later; each heap more keeps a
 // little more of what was freed (the peak rose ~2 MB from two to eight).
 constexpr int kHeaps = 8;
+// What a new heap starts with, and the main heap grows by, beyond what is asked; and what a
+// heap keeps when it shrinks. Readied pages never touched take no memory, but kept through
+// the run the step would (the peak rose 10 MB; 1.6 MB with the step ending at the first frame).
+constexpr int kStartStep = 16 * 1024 * 1024;
+// glibc's own.
+constexpr int kRunStep = 128 * 1024;
 }  // namespace
 
 void TuneAllocatorForFootprint() {
   mallopt(M_MMAP_THRESHOLD, kMapOwnAbove);
   mallopt(M_ARENA_MAX, kHeaps);
+  mallopt(M_TOP_PAD, kStartStep);
+}
+
+void SettleAllocator() {
+  mallopt(M_TOP_PAD, kRunStep);
 }
 
 }  // namespace engine
