@@ -2,6 +2,13 @@
 
 namespace engine {
 
+btDefaultCollisionConstructionInfo BulletWorld::PooledContacts() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kPooledContacts;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledContacts;
+  return info;
+}
+
 BulletWorld::BulletWorld() {
   // Bullet's own sphere-sphere test makes no contact until the spheres overlap. A fast ball that
   // continuous detection has just stopped against a rim sphere rests exactly touching it, still

@@ -17,13 +17,21 @@ class ClampingWorld : public btDiscreteDynamicsWorld {
 
 // A Bullet world set up for small fast balls against a rim of small spheres, with our gravity.
 struct BulletWorld {
+  // Contacts kept in Bullet's own pools; past them Bullet takes memory from the heap. A level
+  // in play makes fewer than 10 at once, 64 balls in the air ~190. Bullet's 4,096 of each were
+  // 4.4 MB, written through as the world was made: ~4 ms of the start.
+  static constexpr int kPooledContacts = 256;
+
   BulletWorld();
 
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{PooledContacts()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   ClampingWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+ private:
+  static btDefaultCollisionConstructionInfo PooledContacts();
 };
 
 }  // namespace engine
