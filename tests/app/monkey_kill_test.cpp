@@ -116,7 +116,10 @@ TEST_F(Program, KilledAtRandomMomentsOfPlayTheStoreLosesNothingLogged) {
     lastLogged = now.coins;
   }
   EXPECT_TRUE(behind.empty()) << testing::PrintToString(behind);
-  // The window between a commit and its line is short: seldom hit.
-  EXPECT_LE(ahead * 50, kills) << ahead << " kills fell between a payment's commit and its line";
+  // The window between a commit and its line is short: seldom hit. A loaded machine may hold the
+  // game off the CPU inside it, so one kill there is chance in a short run (1 in 192 kills with
+  // eight of these runs side by side).
+  EXPECT_LE(ahead, 1 + kills / 50)
+      << ahead << " kills fell between a payment's commit and its line";
   EXPECT_NE(held.coins, "(absent)") << "the runs earned something";
 }
