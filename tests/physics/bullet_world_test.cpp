@@ -12,14 +12,14 @@ namespace {
 TEST(BulletWorldTest, ContactsBeyondThePoolsStillPushBallsApart) {
   BulletWorld bullet;
   btSphereShape sphere(0.12f);
+  btVector3 inertia;
+  sphere.calculateLocalInertia(0.6f, inertia);
   std::vector<std::unique_ptr<btRigidBody>> balls;
   // A cube of balls a third of a diameter apart: each overlaps its neighbours several deep.
   constexpr int kSide = 8;
   for (int x = 0; x < kSide; ++x) {
     for (int y = 0; y < kSide; ++y) {
       for (int z = 0; z < kSide; ++z) {
-        btVector3 inertia;
-        sphere.calculateLocalInertia(0.6f, inertia);
         btRigidBody::btRigidBodyConstructionInfo info(0.6f, nullptr, &sphere, inertia);
         info.m_startWorldTransform.setOrigin(btVector3(x, y, z) * 0.08f);
         balls.push_back(std::make_unique<btRigidBody>(info));

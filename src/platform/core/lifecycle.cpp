@@ -119,9 +119,8 @@ void Lifecycle::MarkWalks(size_t i, const GameObject& object) {
   if (!object.inScene_) return;
   const uint64_t bit = uint64_t{1} << (i % 64);
   walks_[0][i / 64] |= bit;
-  if (object.hooks_ & Component::kFrameHook) walks_[Component::kFrameHook][i / 64] |= bit;
-  if (object.hooks_ & Component::kPhysicsStepHook)
-    walks_[Component::kPhysicsStepHook][i / 64] |= bit;
+  for (const unsigned char hook : {Component::kFrameHook, Component::kPhysicsStepHook})
+    if (object.hooks_ & hook) walks_[hook][i / 64] |= bit;
 }
 
 void Lifecycle::Renumber() {
