@@ -1,5 +1,6 @@
 #include "app/scene_check.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "app/ads_config_check.h"
@@ -16,7 +17,13 @@ std::optional<engine::SceneCatalog> LoadCheckedScenes(std::ostream& errors) {
     faults.push_back(std::move(f));
   // The records are data like the scenes: a bad one stops the start as a bad scene does.
   for (std::string& f : GunSelection_Gun::CheckAll()) faults.push_back(std::move(f));
-  for (const std::string& f : faults) errors << "rimshot: " << f << "\n";
+  // A file several scenes include is read by each: its fault is told once.
+  std::vector<std::string> told;
+  for (const std::string& f : faults) {
+    if (std::find(told.begin(), told.end(), f) != told.end()) continue;
+    errors << "rimshot: " << f << "\n";
+    told.push_back(f);
+  }
   if (!faults.empty()) return std::nullopt;
   return catalog;
 }

@@ -61,5 +61,5 @@ void ScreenLoader::Reflect(engine::TypeBuilder<ScreenLoader>& t) {
       .Field("canvasGroup", &ScreenLoader::canvasGroup)
       .Field("speed", &ScreenLoader::speed)
       .Operation("StartGame", &ScreenLoader::StartGame)
-      .Operation("OpenLink", &ScreenLoader::OpenLink);
+      .Operation("OpenLink", &ScreenLoader::OpenLink, CheckWebAddress);
 }

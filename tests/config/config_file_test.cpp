@@ -1,6 +1,7 @@
 #include "platform/config/config_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -43,22 +44,56 @@ TEST(ConfigFile, AnythingButTextsAndSectionsOfTextsIsRefusedNamingTheKey) {
   }
 }
 
-TEST(ConfigFile, ReadsAFileAndNamesOneThatCannotBeRead) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("rimshot-config-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir / "folder.json");
+// A configuration is a regular file of the folder it is named in, links resolved, of a few
+// kilobytes: a device, a pipe or a file elsewhere is refused before a byte is read.
+TEST(ConfigFile, ReadsARegularFileOfItsFolderAndNamesWhyAnyOtherIsRefused) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("rimshot-config-" + std::to_string(getpid()));
+  const fs::path dir = root / "assets";
+  fs::remove_all(root);
+  fs::create_directories(dir / "folder.json");
   std::ofstream(dir / "good.json") << R"({"s": {"k": "v"}})";
+  std::ofstream(root / "passwd") << R"({"root": "x"})";
+  std::ofstream(dir / "big.json") << "{\"k\": \"" << std::string(ConfigFile::kMaxBytes, 'v')
+                                  << "\"}";
+  ASSERT_EQ(mkfifo((dir / "fifo.json").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir / "zero.json");
+  fs::create_symlink("../passwd", dir / "out.json");
+  fs::create_symlink("good.json", dir / "in.json");
 
-  auto good = ConfigFile::Read(dir / "good.json");
-  ASSERT_TRUE(good) << good.error();
-  EXPECT_EQ(good->name(), "good.json");
-  EXPECT_EQ(*good->Find("s.k"), "v");
-  for (const char* name : {"missing.json", "folder.json"}) {
-    auto bad = ConfigFile::Read(dir / name);
-    ASSERT_FALSE(bad) << name;
-    EXPECT_EQ(bad.error(), std::string(name) + ": cannot be read (" + (dir / name).string() + ")");
+  for (const char* name : {"good.json", "in.json"}) {
+    auto good = ConfigFile::Read(dir / name);
+    ASSERT_TRUE(good) << good.error();
+    EXPECT_EQ(good->name(), name);
+    EXPECT_EQ(*good->Find("s.k"), "v");
   }
-  std::filesystem::remove_all(dir);
+  const std::string real = fs::canonical(dir).string();
+  const struct {
+    fs::path file;
+    std::string error;
+  } cases[] = {
+      {dir / "missing.json",
+       "missing.json: cannot be read (" + (dir / "missing.json").string() + ")"},
+      {dir / "folder.json",
+       "folder.json: is a directory, not a regular file (" + (dir / "folder.json").string() + ")"},
+      {dir / "fifo.json",
+       "fifo.json: is a pipe, not a regular file (" + (dir / "fifo.json").string() + ")"},
+      {dir / "big.json", "big.json: larger than 65536 bytes (" + (dir / "big.json").string() + ")"},
+      {dir / "zero.json",
+       "zero.json: leads out of " + real + " (" + (dir / "zero.json").string() + " is /dev/zero)"},
+      {dir / "out.json", "out.json: leads out of " + real + " (" + (dir / "out.json").string() +
+                             " is " + fs::canonical(root / "passwd").string() + ")"},
+      {"/dev/zero", "zero: is a device, not a regular file (/dev/zero)"},
+  };
+  for (const auto& c : cases) {
+    auto bad = ConfigFile::Read(c.file);
+    if (bad) {
+      ADD_FAILURE() << c.file << " was read";
+      continue;
+    }
+    EXPECT_EQ(bad.error(), c.error);
+  }
+  fs::remove_all(root);
 }
 
 }  // namespace

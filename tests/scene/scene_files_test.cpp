@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -47,6 +48,7 @@ class Gadget : public engine::Behaviour<Gadget> {
   void Pick(int n) { calls.push_back("Pick " + std::to_string(n)); }
   void Dial(float f) { calls.push_back("Dial " + std::to_string(f)); }
   void Say(const std::string& s) { calls.push_back("Say " + s); }
+  void Visit(const std::string& s) { calls.push_back("Visit " + s); }
   void Point(GameObject* o) { calls.push_back("Point " + (o ? o->Path() : "none")); }
 
   static void Reflect(engine::TypeBuilder<Gadget>& t) {
@@ -64,6 +66,11 @@ class Gadget : public engine::Behaviour<Gadget> {
         .Operation("Dial", &Gadget::Dial)
         .Operation("Say", &Gadget::Say)
         .Operation("Point", &Gadget::Point)
+        .Operation("Visit", &Gadget::Visit,
+                   [](const std::string& s) -> engine::Status {
+                     if (s.rfind("https://", 0) == 0) return {};
+                     return engine::Fail("expected an https address, found \"" + s + "\"");
+                   })
         .Check([](const Gadget& g) -> engine::Status {
           if (g.list.size() > 3) return engine::Fail("a list of at most 3");
           return {};
@@ -182,17 +189,19 @@ TEST_F(SceneFiles, ControlsCallTheOperationsTheyAreBoundTo) {
       {"name": "Plain", "components": {"Button": {"onClick": {"target": "Panel", "component": "Gadget", "call": "Poke"}}}},
       {"name": "Int", "components": {"Button": {"onClick": {"target": "Panel", "component": "Gadget", "call": "Pick", "arg": 3}}}},
       {"name": "Str", "components": {"Button": {"onClick": {"target": "Panel", "component": "Gadget", "call": "Say", "arg": "hi"}}}},
+      {"name": "Web", "components": {"Button": {"onClick": {"target": "Panel", "component": "Gadget", "call": "Visit", "arg": "https://a.example"}}}},
       {"name": "Obj", "components": {"Button": {"onClick": [
          {"target": "Panel", "component": "Gadget", "call": "Point", "arg": "Buttons/Plain"},
          {"target": "Panel", "component": "Gadget", "call": "Poke"}]}}},
       {"name": "Slide", "components": {"Slider": {"onValueChanged": {"target": "Panel", "component": "Gadget", "call": "Dial"}}}}]}]})"),
             "");
-  for (const char* b : {"Buttons/Plain", "Buttons/Int", "Buttons/Str", "Buttons/Obj"})
+  for (const char* b :
+       {"Buttons/Plain", "Buttons/Int", "Buttons/Str", "Buttons/Web", "Buttons/Obj"})
     EXPECT_TRUE(engine.FindPath(b)->GetComponent<engine::Button>()->Click()) << b;
   engine.FindPath("Buttons/Slide")->GetComponent<engine::Slider>()->SetValue(0.5f);
   EXPECT_EQ(GadgetAt("Panel").calls,
-            (std::vector<std::string>{"Poke", "Pick 3", "Say hi", "Point Buttons/Plain", "Poke",
-                                      "Dial 0.500000"}));
+            (std::vector<std::string>{"Poke", "Pick 3", "Say hi", "Visit https://a.example",
+                                      "Point Buttons/Plain", "Poke", "Dial 0.500000"}));
   // A control whose target is gone does nothing.
   engine.Destroy(*engine.FindPath("Panel"));
   EXPECT_TRUE(engine.FindPath("Buttons/Plain")->GetComponent<engine::Button>()->Click());
@@ -258,6 +267,10 @@ TEST_F(SceneFiles, BrokenFilesGiveOneClearErrorAndLeaveNothingBehind) {
        R"({"objects": [{"name": "A", "components": {"Button": {"onClick": {"target": "A", "component": "Gadget", "call": "Pick", "arg": "x"}}}}]})",
        "main.json: A: Button.onClick: Gadget.Pick takes an int, the binding gives the string "
        "\"x\""},
+      {"argument the operation refuses",
+       R"({"objects": [{"name": "A", "components": {"Gadget": {}, "Button": {"onClick": {"target": "A", "component": "Gadget", "call": "Visit", "arg": "file:///etc/passwd"}}}}]})",
+       "main.json: A: Button.onClick: Gadget.Visit: expected an https address, found "
+       "\"file:///etc/passwd\""},
       {"target without it",
        R"({"objects": [{"name": "A", "components": {"Button": {"onClick": {"target": "A", "component": "Gadget", "call": "Poke"}}}}]})",
        "main.json: A: Button.onClick: A has no Gadget"},
@@ -295,7 +308,7 @@ TEST_F(SceneFiles, BrokenFilesGiveOneClearErrorAndLeaveNothingBehind) {
       {"include of nothing", R"({"include": [""]})",
        "main.json: include: \"\" is not a path inside the scene folder"},
       {"folder for a file", R"({"include": ["folder.json"]})",
-       "folder.json: is a directory, not a scene file"},
+       "folder.json: is a directory, not a regular file ("},
       {"prefab not a flag", R"({"objects": [{"name": "A", "prefab": "yes"}]})",
        "main.json: A: prefab: expected true or false, found the string \"yes\""},
       {"prefab below the root",
@@ -309,6 +322,72 @@ TEST_F(SceneFiles, BrokenFilesGiveOneClearErrorAndLeaveNothingBehind) {
         << c.what << ": got \"" << error << "\", expected it to hold \"" << c.error << "\"";
     EXPECT_EQ(engine.objects().size(), before) << c.what << ": something was left behind";
   }
+}
+
+// A scene reads regular files of its folder and nothing else: a device never ends, a pipe
+// waits for a writer, a link or a name may lead anywhere. Each is refused before a byte is read,
+// whether an include or scenes.json names it, with one error naming the file and why.
+TEST_F(SceneFiles, IncludesAndListedScenesAreRegularFilesOfTheSceneFolderOnly) {
+  namespace fs = std::filesystem;
+  const fs::path outside = dir.string() + "-outside.json";
+  std::ofstream(outside) << R"({"objects": [{"name": "Stolen"}]})";
+  Write("Good.json", R"({"objects": [{"name": "G"}]})");
+  Write("Big.json", std::string(engine::SceneDocument::kMaxFileBytes + 1, ' '));
+  fs::create_directories(dir / "Folder.json");
+  ASSERT_EQ(mkfifo((dir / "Fifo.json").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir / "Zero.json");
+  fs::create_symlink(outside, dir / "Out.json");
+  fs::create_symlink("../" + outside.filename().string(), dir / "Up.json");
+  fs::create_symlink("Good.json", dir / "Alias.json");
+  const std::string real = fs::canonical(dir).string();
+  const struct {
+    const char* name;  // a scene, read from NAME.json
+    std::string error;
+  } cases[] = {
+      {"Zero", "Zero.json: leads out of " + real + " ("},
+      {"Fifo", "Fifo.json: is a pipe, not a regular file ("},
+      {"Folder", "Folder.json: is a directory, not a regular file ("},
+      {"Big", "Big.json: larger than 4194304 bytes ("},
+      {"Out", "Out.json: leads out of " + real + " ("},
+      {"Up", "Up.json: leads out of " + real + " ("},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string error = Build(R"({"include": [")" + std::string(c.name) + R"(.json"]})");
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    Write("scenes.json", R"({"scenes": ["Good", ")" + std::string(c.name) + R"("]})");
+    std::vector<std::string> errors;
+    const engine::SceneCatalog catalog = engine::SceneCatalog::ReadAll(dir, errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind(c.error, 0), 0u) << errors[0];
+    EXPECT_EQ(catalog.scenes().size(), 1u) << "the good scene is still read";
+  }
+  EXPECT_EQ(Build(R"({"include": ["Alias.json"]})"), "") << "a link inside the folder will do";
+  EXPECT_NE(engine.FindPath("G"), nullptr);
+
+  // A listed name is a file of the scene folder, as an include is.
+  for (const std::string& name :
+       {"../" + outside.stem().string(), outside.string(), std::string("/dev/zero")}) {
+    SCOPED_TRACE(name);
+    Write("scenes.json", R"({"scenes": ["Good", ")" + name + R"("]})");
+    std::vector<std::string> errors;
+    (void)engine::SceneCatalog::ReadAll(dir, errors);
+    EXPECT_EQ(errors, (std::vector<std::string>{"scenes.json: scene \"" + name +
+                                                "\" is not a path inside the scene folder"}));
+  }
+  // And so is the list itself.
+  for (const char* list : {"Zero.json", "Fifo.json", "Out.json"}) {
+    SCOPED_TRACE(list);
+    fs::remove(dir / "scenes.json");
+    fs::create_symlink(list, dir / "scenes.json");
+    std::vector<std::string> errors;
+    (void)engine::SceneCatalog::ReadAll(dir, errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("scenes.json: ", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find(list[0] == 'F' ? "is a pipe" : "leads out of"), std::string::npos)
+        << errors[0];
+  }
+  fs::remove(outside);
 }
 
 TEST_F(SceneFiles, EveryFaultOfABuildIsCollectedForTheCheck) {

@@ -1,8 +1,8 @@
 #include "platform/config/config_file.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/core/data_file.h"
 
 namespace engine {
 
@@ -22,13 +22,10 @@ std::string Describe(const Json& value) {
 }  // namespace
 
 Result<ConfigFile> ConfigFile::Read(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
   const std::string name = file.filename().string();
-  if (!in || std::filesystem::is_directory(file))
-    return Fail(name + ": cannot be read (" + file.string() + ")");
-  return Parse(name, text.str());
+  const Result<std::string> text = ReadDataFile(file.parent_path(), file.filename(), kMaxBytes);
+  if (!text) return Fail(name + ": " + text.error());
+  return Parse(name, *text);
 }
 
 Result<ConfigFile> ConfigFile::Parse(std::string name, std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,8 +15,12 @@ namespace engine {
 // (objects) of texts. Keys read "name" at the top and "section.name" inside a section.
 class ConfigFile {
  public:
+  // A few addresses and identifiers: a file this large is no configuration.
+  static constexpr size_t kMaxBytes = size_t{64} << 10;
+
   // A file that cannot be read, is not JSON or holds anything but texts and sections of texts
-  // is an error naming the file (and the key where it matters).
+  // is an error naming the file (and the key where it matters). It must be a regular file of
+  // at most kMaxBytes in the folder it is named in, links resolved.
   static Result<ConfigFile> Read(const std::filesystem::path& file);
   // The same from text, `name` standing for the file in errors.
   static Result<ConfigFile> Parse(std::string name, std::string_view text);

@@ -61,6 +61,10 @@ Status ReadOne(const SceneValue& value, bool passesValue, const Target& slot, Sc
     if (wanted == ArgKind::Int) bound->i = static_cast<int>(arg.number());
     if (wanted == ArgKind::Float) bound->f = static_cast<float>(arg.number());
     if (wanted == ArgKind::String) bound->s = arg.string();
+    if (op->checkArg) {
+      if (Status s = op->checkArg(bound->s); !s)
+        return Fail(component.string() + "." + call.string() + ": " + s.error());
+    }
     if (wanted == ArgKind::Object)
       reader.ResolveLater(arg.string(), [bound](GameObject& o) -> Status {
         bound->object = o;

@@ -21,9 +21,10 @@ void ComponentType::AddField(std::string name, FieldRead read) {
   fields_.push_back({std::move(name), std::move(read)});
 }
 
-void ComponentType::AddOperation(std::string name, ArgKind arg, Call call) {
+void ComponentType::AddOperation(std::string name, ArgKind arg, Call call, TextCheck checkArg) {
   assert(!FindOperation(name) && "an operation registered twice");
-  operations_.push_back({std::move(name), arg, std::move(call)});
+  assert((!checkArg || arg == ArgKind::String) && "only a text argument is checked");
+  operations_.push_back({std::move(name), arg, std::move(call), std::move(checkArg)});
 }
 
 void ComponentType::AddCheck(std::function<Status(const Component&)> check) {

@@ -37,6 +37,8 @@ class ComponentType {
  public:
   using FieldRead = std::function<Status(Component&, const SceneValue&, SceneReader&)>;
   using Call = std::function<void(Component&, const BoundArg&)>;
+  // A rule a binding's text argument must keep, checked as the scene file is read.
+  using TextCheck = std::function<Status(const std::string&)>;
   struct Field {
     std::string name;
     FieldRead read;
@@ -45,6 +47,7 @@ class ComponentType {
     std::string name;
     ArgKind arg;
     Call call;
+    TextCheck checkArg;  // none: any text
   };
 
   ComponentType(std::string name, std::function<Component&(GameObject&)> add,
@@ -58,7 +61,7 @@ class ComponentType {
   const Operation* FindOperation(std::string_view name) const;
 
   void AddField(std::string name, FieldRead read);
-  void AddOperation(std::string name, ArgKind arg, Call call);
+  void AddOperation(std::string name, ArgKind arg, Call call, TextCheck checkArg = nullptr);
   void AddCheck(std::function<Status(const Component&)> check);
   // Every check of the component once its fields and references are set; the first fault.
   Status Check(const Component& component) const;
@@ -177,6 +180,17 @@ class TypeBuilder {
       if constexpr (ArgKindOf<A>() == ArgKind::String) (t.*op)(a.s);
       if constexpr (ArgKindOf<A>() == ArgKind::Object) (t.*op)(a.object.get());
     });
+    return *this;
+  }
+  // An operation taking a text that must keep `check`: a binding giving any other is a fault
+  // of its scene file, found by the start's check before anyone can press it.
+  template <class Owner>
+  requires std::is_base_of_v<Owner, T> TypeBuilder& Operation(std::string name,
+                                                              void (Owner::*op)(const std::string&),
+                                                              ComponentType::TextCheck check) {
+    type_.AddOperation(
+        std::move(name), ArgKind::String,
+        [op](Component& c, const BoundArg& a) { (static_cast<T&>(c).*op)(a.s); }, std::move(check));
     return *this;
   }
 

@@ -1,9 +1,8 @@
 #include "platform/scene/resource_loader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "platform/core/data_file.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/json.h"
 #include "platform/scene/scene_assets.h"
@@ -25,13 +24,13 @@ std::filesystem::path ResourceLoader::Root() {
 
 Status ResourceLoader::Read(const ComponentType& type, std::string_view path, Component& record) {
   const std::string file = "resources/" + std::string(path) + std::string(kExtension);
-  const std::filesystem::path where = Root() / (std::string(path) + std::string(kExtension));
-  std::ifstream in(where, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in || std::filesystem::is_directory(where))
-    return Fail(file + ": no resource " + std::string(path) + " (" + where.string() + ")");
-  return Parse(type, text.str(), file, record);
+  const std::string name = std::string(path) + std::string(kExtension);
+  if (!NamesAFileInside(name))
+    return Fail(file + ": resource " + std::string(path) + " is not a path inside " +
+                Root().string());
+  const Result<std::string> text = ReadDataFile(Root(), name, kMaxFileBytes);
+  if (!text) return Fail(file + ": " + text.error());
+  return Parse(type, *text, file, record);
 }
 
 Status ResourceLoader::Parse(const ComponentType& type, const std::string& text,
@@ -65,7 +64,9 @@ std::vector<std::string> ResourceLoader::List(std::string_view folder) {
   std::vector<std::string> paths;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(Root() / folder, error)) {
-    if (!entry.is_regular_file() || entry.path().extension() != kExtension) continue;
+    // Whatever bears a record's name is one, so what is no regular file is refused by its
+    // read, not passed over.
+    if (entry.path().extension() != kExtension) continue;
     std::string name = std::string(folder);
     if (!name.empty() && name.back() != '/') name += '/';
     paths.push_back(name + entry.path().stem().string());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,11 +19,15 @@ class ComponentType;
 // component's: {"GunSelection_Gun": {"name": "Classic", "cost": 0}}.
 class ResourceLoader {
  public:
+  // A record is a few fields: a file this large is no record.
+  static constexpr size_t kMaxFileBytes = size_t{64} << 10;
+
   // AssetsDir()/resources.
   static std::filesystem::path Root();
 
   // Fills `record` from resource `path` through the fields `type` lists. A fault names the
-  // file and the field; `record` may then hold some of the fields.
+  // file and the field; `record` may then hold some of the fields. The file must be a regular
+  // file below Root(), links resolved, of at most kMaxFileBytes.
   static Status Read(const ComponentType& type, std::string_view path, Component& record);
 
   // The same from the text of a record file; `file` names it in faults.

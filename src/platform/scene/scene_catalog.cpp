@@ -1,9 +1,8 @@
 #include "platform/scene/scene_catalog.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
+#include "platform/core/data_file.h"
 #include "platform/core/engine.h"
 #include "platform/core/worker_pool.h"
 #include "platform/scene/json.h"
@@ -17,12 +16,9 @@ namespace {
 constexpr const char* kListFile = "scenes.json";
 
 Result<std::vector<std::string>> ReadList(const std::filesystem::path& dir) {
-  std::ifstream in(dir / kListFile, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in || std::filesystem::is_directory(dir / kListFile))
-    return Fail(std::string(kListFile) + ": cannot be read (" + (dir / kListFile).string() + ")");
-  auto parsed = ParseJson(text.str(), kListFile);
+  const Result<std::string> text = ReadDataFile(dir, kListFile, SceneDocument::kMaxFileBytes);
+  if (!text) return Fail(std::string(kListFile) + ": " + text.error());
+  auto parsed = ParseJson(*text, kListFile);
   if (!parsed) return Fail(parsed.error());
   const Json& list = *parsed;
   const Json* scenes = list.is_object() && list.contains("scenes") ? &list.at("scenes") : nullptr;
@@ -32,6 +28,10 @@ Result<std::vector<std::string>> ReadList(const std::filesystem::path& dir) {
   for (const Json& n : *scenes) {
     if (!n.is_string() || n.get<std::string>().empty())
       return Fail(std::string(kListFile) + ": scenes: expected names");
+    // Scene NAME is the file NAME.json of the scene folder, never one found from there.
+    if (!NamesAFileInside(n.get<std::string>()))
+      return Fail(std::string(kListFile) + ": scene \"" + n.get<std::string>() +
+                  "\" is not a path inside the scene folder");
     for (const std::string& known : names)
       if (known == n.get<std::string>())
         return Fail(std::string(kListFile) + ": scene " + known + " is listed twice");

@@ -1,10 +1,9 @@
 #include "platform/scene/scene_document.h"
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
+#include "platform/core/data_file.h"
 #include "platform/scene/scene_document_impl.h"
 
 namespace engine {
@@ -14,16 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMaxNesting = 32;
-
-// An include names a file of the scene folder by its path from there: a scene reads nothing
-// from elsewhere, so no device or system file (/dev/zero, say) can stall or exhaust a start.
-bool InSceneFolder(const std::string& name) {
-  const fs::path path(name);
-  if (name.empty() || path.has_root_path()) return false;
-  for (const fs::path& part : path)
-    if (part == "..") return false;
-  return true;
-}
 
 bool OneOf(const std::string& key, std::initializer_list<const char*> keys) {
   for (const char* k : keys)
@@ -90,16 +79,13 @@ class Reader {
   Json materials = Json::object();
 
  private:
+  // A scene reads nothing from outside its folder, links resolved, and nothing but regular
+  // files of a bounded size: no device or system file (/dev/zero, say) can stall or exhaust a
+  // start.
   Result<std::string> ReadFile(const std::string& file) const {
-    const fs::path path = dir_ / file;
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) return Fail(file + ": is a directory, not a scene file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail(file + ": cannot be read (" + path.string() + ")");
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return Fail(file + ": cannot be read (" + path.string() + ")");
-    return text.str();
+    Result<std::string> text = ReadDataFile(dir_, file, SceneDocument::kMaxFileBytes);
+    if (!text) return Fail(file + ": " + text.error());
+    return text;
   }
 
   Status TakeParts(const std::string& file, const Json& doc) {
@@ -109,7 +95,8 @@ class Reader {
       for (const Json& f : inc) {
         if (!f.is_string()) return Fail(file + ": include: expected an array of file names");
         const std::string name = f.get<std::string>();
-        if (!InSceneFolder(name))
+        // An include names a file of the scene folder by its path from there.
+        if (!NamesAFileInside(name))
           return Fail(file + ": include: \"" + name + "\" is not a path inside the scene folder");
         if (Status s = Take(name, nullptr); !s) return s;
       }

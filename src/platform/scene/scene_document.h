@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,8 +24,13 @@ class SceneDocument {
  public:
   struct Impl;
 
+  // The largest scene file read (scenes.json, a scene, an include): thirty times the largest
+  // there is, so only what is no scene file at all is refused.
+  static constexpr size_t kMaxFileBytes = size_t{4} << 20;
+
   // Reads `file` (relative to `dir`) and what it includes; the first fault stops it, with an
-  // error naming file and place.
+  // error naming file and place. Every file read must be a regular file below `dir`, links
+  // resolved, of at most kMaxFileBytes.
   static Result<SceneDocument> Load(const std::filesystem::path& dir, const std::string& file);
   // The same from text, for tests; includes are read from `dir`.
   static Result<SceneDocument> Parse(const std::filesystem::path& dir, const std::string& name,
