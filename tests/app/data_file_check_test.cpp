@@ -51,7 +51,7 @@ TEST_F(Program, ADataFileThatIsNoRegularFileOfTheDataFolderStopsCheckAndStartAli
          fs::remove(scenes / "Splash.json");
          ASSERT_EQ(mkfifo((scenes / "Splash.json").c_str(), 0600), 0);
        },
-       "rimshot: Splash.json: is a pipe, not a regular file ("},
+       "rimshot: Splash.json: not a regular file but a pipe ("},
       {"a scene file is too large",
        [&] { std::ofstream(scenes / "Splash.json") << std::string(4 * 1024 * 1024 + 1, ' '); },
        "rimshot: Splash.json: larger than 4194304 bytes ("},
@@ -73,7 +73,7 @@ TEST_F(Program, ADataFileThatIsNoRegularFileOfTheDataFolderStopsCheckAndStartAli
          fs::remove(assets / "ads.json");
          ASSERT_EQ(mkfifo((assets / "ads.json").c_str(), 0600), 0);
        },
-       "rimshot: ads.json: is a pipe, not a regular file ("},
+       "rimshot: ads.json: not a regular file but a pipe ("},
       {"a ball record links out of the data folder",
        [&] {
          const fs::path record = assets / "resources" / "ScriptableObj" / "Guns" / "4.json";

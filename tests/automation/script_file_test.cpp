@@ -36,9 +36,9 @@ TEST_F(ScriptFile, OnlyRegularFilesUpToTheLimitAreRead) {
     std::filesystem::path file;
     std::string error;
   } cases[] = {
-      {"/dev/zero", "script /dev/zero: is a device, not a regular file"},
-      {fifo, "script " + fifo.string() + ": is a pipe, not a regular file"},
-      {dir, "script " + dir.string() + ": is a directory, not a regular file"},
+      {"/dev/zero", "script /dev/zero: not a regular file but a device"},
+      {fifo, "script " + fifo.string() + ": not a regular file but a pipe"},
+      {dir, "script " + dir.string() + ": not a regular file but a directory"},
       {dir / "none.txt", "script " + (dir / "none.txt").string() + ": No such file or directory"},
       {big, "script " + big.string() + ": larger than 1048576 bytes"},
   };

@@ -75,15 +75,15 @@ TEST(ConfigFile, ReadsARegularFileOfItsFolderAndNamesWhyAnyOtherIsRefused) {
       {dir / "missing.json",
        "missing.json: cannot be read (" + (dir / "missing.json").string() + ")"},
       {dir / "folder.json",
-       "folder.json: is a directory, not a regular file (" + (dir / "folder.json").string() + ")"},
+       "folder.json: not a regular file but a directory (" + (dir / "folder.json").string() + ")"},
       {dir / "fifo.json",
-       "fifo.json: is a pipe, not a regular file (" + (dir / "fifo.json").string() + ")"},
+       "fifo.json: not a regular file but a pipe (" + (dir / "fifo.json").string() + ")"},
       {dir / "big.json", "big.json: larger than 65536 bytes (" + (dir / "big.json").string() + ")"},
       {dir / "zero.json",
        "zero.json: leads out of " + real + " (" + (dir / "zero.json").string() + " is /dev/zero)"},
       {dir / "out.json", "out.json: leads out of " + real + " (" + (dir / "out.json").string() +
                              " is " + fs::canonical(root / "passwd").string() + ")"},
-      {"/dev/zero", "zero: is a device, not a regular file (/dev/zero)"},
+      {"/dev/zero", "zero: not a regular file but a device (/dev/zero)"},
   };
   for (const auto& c : cases) {
     auto bad = ConfigFile::Read(c.file);

@@ -66,9 +66,9 @@ TEST_F(DataFile, EverythingButARegularFileInsideTheFolderWithinTheLimitIsRefused
     std::string error;
   } cases[] = {
       {"zero.json", "leads out of " + a + " (" + folder.string() + "/zero.json is /dev/zero)"},
-      {"fifo.json", "is a pipe, not a regular file (" + folder.string() + "/fifo.json)"},
+      {"fifo.json", "not a regular file but a pipe (" + folder.string() + "/fifo.json)"},
       {"sub/folder.json",
-       "is a directory, not a regular file (" + folder.string() + "/sub/folder.json)"},
+       "not a regular file but a directory (" + folder.string() + "/sub/folder.json)"},
       {"big.json", "larger than 100 bytes (" + folder.string() + "/big.json)"},
       {"out.json",
        "leads out of " + a + " (" + folder.string() + "/out.json is " + r + "/secret.json)"},
@@ -94,12 +94,12 @@ TEST_F(DataFile, EverythingButARegularFileInsideTheFolderWithinTheLimitIsRefused
   }
   // A device inside the folder read from.
   EXPECT_EQ(ReadDataFile("/dev", "zero", kLimit).error(),
-            "is a device, not a regular file (/dev/zero)");
+            "not a regular file but a device (/dev/zero)");
 }
 
 TEST_F(DataFile, AFileOfNoFolderIsStillARegularFileWithinTheLimit) {
-  EXPECT_EQ(ReadRegularFile("/dev/zero", kLimit).error(), "is a device, not a regular file");
-  EXPECT_EQ(ReadRegularFile(folder / "fifo.json", kLimit).error(), "is a pipe, not a regular file");
+  EXPECT_EQ(ReadRegularFile("/dev/zero", kLimit).error(), "not a regular file but a device");
+  EXPECT_EQ(ReadRegularFile(folder / "fifo.json", kLimit).error(), "not a regular file but a pipe");
   EXPECT_EQ(ReadRegularFile(folder / "big.json", kLimit).error(), "larger than 100 bytes");
   EXPECT_EQ(ReadRegularFile(folder / "none", kLimit).error(), "No such file or directory");
   const Result<std::string> outside = ReadRegularFile(folder / "out.json", kLimit);

@@ -64,8 +64,8 @@ TEST_F(ResourceFiles, ARecordIsARegularFileOfTheResourcesFolderOrAFaultNamingIt)
   } cases[] = {
       {"Cards/Zero", "resources/Cards/Zero.json: leads out of " + resources + " ("},
       {"Cards/Out", "resources/Cards/Out.json: leads out of " + resources + " ("},
-      {"Cards/Fifo", "resources/Cards/Fifo.json: is a pipe, not a regular file ("},
-      {"Cards/Folder", "resources/Cards/Folder.json: is a directory, not a regular file ("},
+      {"Cards/Fifo", "resources/Cards/Fifo.json: not a regular file but a pipe ("},
+      {"Cards/Folder", "resources/Cards/Folder.json: not a regular file but a directory ("},
       {"Cards/Big", "resources/Cards/Big.json: larger than 65536 bytes ("},
       {"Cards/Missing", "resources/Cards/Missing.json: cannot be read ("},
       {"../../Secret", "resources/../../Secret.json: resource ../../Secret is not a path inside "},

@@ -308,7 +308,7 @@ TEST_F(SceneFiles, BrokenFilesGiveOneClearErrorAndLeaveNothingBehind) {
       {"include of nothing", R"({"include": [""]})",
        "main.json: include: \"\" is not a path inside the scene folder"},
       {"folder for a file", R"({"include": ["folder.json"]})",
-       "folder.json: is a directory, not a regular file ("},
+       "folder.json: not a regular file but a directory ("},
       {"prefab not a flag", R"({"objects": [{"name": "A", "prefab": "yes"}]})",
        "main.json: A: prefab: expected true or false, found the string \"yes\""},
       {"prefab below the root",
@@ -345,8 +345,8 @@ TEST_F(SceneFiles, IncludesAndListedScenesAreRegularFilesOfTheSceneFolderOnly) {
     std::string error;
   } cases[] = {
       {"Zero", "Zero.json: leads out of " + real + " ("},
-      {"Fifo", "Fifo.json: is a pipe, not a regular file ("},
-      {"Folder", "Folder.json: is a directory, not a regular file ("},
+      {"Fifo", "Fifo.json: not a regular file but a pipe ("},
+      {"Folder", "Folder.json: not a regular file but a directory ("},
       {"Big", "Big.json: larger than 4194304 bytes ("},
       {"Out", "Out.json: leads out of " + real + " ("},
       {"Up", "Up.json: leads out of " + real + " ("},
@@ -384,7 +384,7 @@ TEST_F(SceneFiles, IncludesAndListedScenesAreRegularFilesOfTheSceneFolderOnly) {
     (void)engine::SceneCatalog::ReadAll(dir, errors);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].rfind("scenes.json: ", 0), 0u) << errors[0];
-    EXPECT_NE(errors[0].find(list[0] == 'F' ? "is a pipe" : "leads out of"), std::string::npos)
+    EXPECT_NE(errors[0].find(list[0] == 'F' ? "but a pipe" : "leads out of"), std::string::npos)
         << errors[0];
   }
   fs::remove(outside);

@@ -21,11 +21,11 @@ const char* KindOf(mode_t mode) {
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
   if (S_ISFIFO(mode)) return "a pipe";
   if (S_ISSOCK(mode)) return "a socket";
-  return "no plain file";
+  return "a file of another kind";
 }
 
 Error NotRegular(mode_t mode) {
-  return Fail(std::string("is ") + KindOf(mode) + ", not a regular file");
+  return Fail(std::string("not a regular file but ") + KindOf(mode));
 }
 
 Error TooLarge(size_t maxBytes) {
