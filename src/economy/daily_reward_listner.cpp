@@ -29,8 +29,15 @@ bool Shown(const engine::Ref<engine::GameObject>& object) {
   return object && object->activeSelf();
 }
 
+bool InTable(int day) {
+  return day >= 0 && static_cast<size_t>(day) < Constants::dailyReward.size();
+}
+
+// A day the table does not hold, which only a damaged store has, reads as day 0: the cycle
+// starts again at the next claim instead of paying nothing for good.
 int StoredDay() {
-  return Constants::Getprefs(Constants::DailyRewardDay);
+  const int day = Constants::Getprefs(Constants::DailyRewardDay);
+  return InTable(day) ? day : 0;
 }
 
 void Click() {
@@ -44,6 +51,9 @@ engine::DateTime DailyRewardListner::Now() const {
 }
 
 void DailyRewardListner::OnEnable() {
+  if (const int stored = Constants::Getprefs(Constants::DailyRewardDay); !InTable(stored))
+    Log::Error("DailyRewardDay " + std::to_string(stored) +
+               " is no day of the reward table; it reads as day 0");
   UpdateTxts();
   if (Prefs::HasKey(Constants::NextDailyRewardTime)) {
     Log::Info("nOTFIRST NextDailyRewardTime");
@@ -181,7 +191,7 @@ void DailyRewardListner::RewardPlayer(int _day) {
     // Only days the table covers have a ball to give.
     if (static_cast<size_t>(_day) < Constants::dailyRewardDynamic.size())
       Constants::SpecificGun(Constants::dailyRewardDynamic[static_cast<size_t>(_day)]);
-  } else if (_day >= 0 && static_cast<size_t>(_day) < Constants::dailyReward.size()) {
+  } else if (InTable(_day)) {
     CoinLedger::Add(Constants::dailyReward[static_cast<size_t>(_day)]);
   } else {
     Log::Error("DailyRewardDay " + std::to_string(_day) + " is no day of the reward table");

@@ -34,7 +34,8 @@ class DailyRewardListner : public engine::Behaviour<DailyRewardListner> {
   engine::Ref<engine::GameObject> claimBtn;
   engine::Ref<engine::GameObject> closeBtn;
   engine::Ref<engine::GameObject> nextDayRewardVideoBtn;
-  // The 2x video offered after a claim, once per claim.
+  // The video offered after a claim, once per claim; it pays what Reward200 pays, and its label
+  // says so.
   engine::Ref<engine::GameObject> doubleRewardBtn;
   // The congratulation popup; the menu's message popup when the scene names none.
   engine::Ref<engine::GameObject> Congratspanel;
@@ -55,7 +56,7 @@ class DailyRewardListner : public engine::Behaviour<DailyRewardListner> {
   void OnPress_Shop();
   // The next-day video: its reward pays the next day now and keeps the next-claim time.
   void OnPress_WatchVideo();
-  // The 2x video: its reward is Reward200.
+  // The video offered after a claim: its reward is Reward200.
   void On_Presswatchvideo2xreward();
   void RewardPlayerHandling();
   void NoRewardShowHandling();

@@ -1,5 +1,6 @@
 #include "economy/store_listner.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ads/rewarded_offer.h"
@@ -16,17 +17,30 @@ std::string PackKey(int pack) {
   return "watchvideopack" + std::to_string(pack);
 }
 
+// The videos counted for `pack`. A count below 0, which only a damaged store holds, reads as
+// none counted yet: the pack is still reachable.
+int Watched(int pack) {
+  return std::max(Constants::Getprefs(PackKey(pack)), 0);
+}
+
 void Click() {
   if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(sounds->buttonPress);
 }
 
 }  // namespace
 
+bool StoreListner::HasPaid(size_t pack) const {
+  return pack < NumberOfVideos.size() && Watched(static_cast<int>(pack)) >= NumberOfVideos[pack];
+}
+
 void StoreListner::ShowProgress(size_t pack) {
   if (pack >= NumberofWatchedvideo.size() || pack >= NumberOfVideos.size()) return;
+  const bool paid = HasPaid(pack);
   if (engine::Text* text = NumberofWatchedvideo[pack].get())
-    text->text = "WATCH " + std::to_string(Constants::Getprefs(PackKey(static_cast<int>(pack)))) +
-                 "/" + std::to_string(NumberOfVideos[pack]) + " VIDEO";
+    text->text = paid ? doneText
+                      : "WATCH " + std::to_string(Watched(static_cast<int>(pack))) + "/" +
+                            std::to_string(NumberOfVideos[pack]) + " VIDEO";
+  if (pack < WatchButtons.size() && WatchButtons[pack]) WatchButtons[pack]->SetActive(!paid);
 }
 
 void StoreListner::OnEnable() {
@@ -69,9 +83,14 @@ void StoreListner::Getcoins() {
     return;
   }
   const size_t pack = static_cast<size_t>(packindex);
+  // A reward that comes for a pack already paid counts nothing: the count stays at its target.
+  if (HasPaid(pack)) {
+    engine::Log::Info("Store pack " + std::to_string(packindex) + " has paid");
+    return;
+  }
   // The count and the coins it earns go in together: a kill cannot pay twice or lose the pay.
   engine::Prefs::Batch([&] {
-    const int watched = Constants::Getprefs(PackKey(packindex)) + 1;
+    const int watched = Watched(packindex) + 1;
     Constants::SetPref(PackKey(packindex), watched);
     ShowProgress(pack);
     if (watched == NumberOfVideos[pack]) {
@@ -92,13 +111,15 @@ void StoreListner::Reflect(engine::TypeBuilder<StoreListner>& t) {
       .Field("NumberofWatchedvideo", &StoreListner::NumberofWatchedvideo)
       .Field("AmountofVideos", &StoreListner::AmountofVideos)
       .Field("NumberOfVideos", &StoreListner::NumberOfVideos)
+      .Field("WatchButtons", &StoreListner::WatchButtons)
+      .Field("doneText", &StoreListner::doneText)
       .Field("packindex", &StoreListner::packindex)
       .Check([](const StoreListner& s) -> engine::Status {
         const size_t packs = s.Amounts.size();
         if (s.NumberofWatchedvideo.size() != packs || s.AmountofVideos.size() != packs ||
-            s.NumberOfVideos.size() != packs)
+            s.NumberOfVideos.size() != packs || s.WatchButtons.size() != packs)
           return engine::Fail(
-              "Amounts, NumberofWatchedvideo, AmountofVideos and NumberOfVideos "
+              "Amounts, NumberofWatchedvideo, AmountofVideos, NumberOfVideos and WatchButtons "
               "need one entry per pack");
         return {};
       })

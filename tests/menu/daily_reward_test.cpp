@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "global/constants.h"
 #include "global/date_time_prefs.h"
 #include "menu/menu_fixture.h"
+#include "platform/core/log.h"
 #include "platform/store/prefs.h"
 #include "support/game_world.h"
 
@@ -119,6 +121,33 @@ TEST_F(DailyReward, AClaimPaysTheDayAdvancesItAndSetsTheTiles) {
       EXPECT_EQ(At(w.engine, tile + "/Hover").activeSelf(), k == c.nextDay) << tile;
       EXPECT_EQ(Component<engine::Button>(w.engine, tile).interactable, k == c.nextDay) << tile;
     }
+  }
+}
+
+// A stored day the table does not hold (a damaged store, an edit) reads as day 0, with one
+// error naming it: the header and tiles show day 0, the claim pays day 0's 1000 coins and the
+// cycle goes on from day 1. Nothing is rewritten before the claim.
+TEST_F(DailyReward, AStoredDayOutsideTheTableReadsAsDayZero) {
+  for (const int stored :
+       {7, std::numeric_limits<int>::max(), -1, std::numeric_limits<int>::min()}) {
+    SCOPED_TRACE("day " + std::to_string(stored));
+    GameWorld w;
+    w.device = engine::Device({}, TickingClock(start));
+    Prefs::SetInt(Constants::DailyRewardDay, stored);
+    DateTimePrefs::Set(Constants::NextDailyRewardTime, start + Hours(-1));
+    engine::Log::Capture log;
+    w.Spawn(MenuFixtureScene());
+    w.Frames(2);
+    EXPECT_TRUE(log.Contains("DailyRewardDay " + std::to_string(stored) +
+                             " is no day of the reward table; it reads as day 0"));
+    EXPECT_EQ(Prefs::GetInt(Constants::DailyRewardDay), stored);
+    EXPECT_EQ(TextAt(w.engine, kWindow + "/Daytext"), "Day 0");
+    EXPECT_TRUE(At(w.engine, kWindow + "/Days/Day1/Hover").activeSelf());
+    ASSERT_TRUE(Click(w.engine, kWindow + "/Claim"));
+    EXPECT_EQ(Prefs::GetInt(Constants::Totalreward), 1000);
+    EXPECT_EQ(Prefs::GetInt(Constants::DailyRewardDay), 1);
+    EXPECT_EQ(TextAt(w.engine, kWindow + "/Daytext"), "Day 1");
+    EXPECT_TRUE(At(w.engine, kWindow + "/NextDayVideo").activeSelf());
   }
 }
 

@@ -115,6 +115,140 @@ TEST_P(MenuOffers, EachControlPaysOncePerRewardAndIsGreyedWhileItCannotBeHonoure
 
 INSTANTIATE_TEST_SUITE_P(Cases, MenuOffers, ::testing::ValuesIn(kOutcomes), OutcomeName);
 
+// A menu screen in a given state: what is stored before the menu loads, then how the screen
+// is brought up.
+struct MenuState {
+  std::function<void()> stored = [] {};
+  std::function<void(RewardedWorld&)> open;
+};
+
+MenuState StoreWith(const char* key, int videos) {
+  return {[=] { Prefs::SetInt(key, videos); },
+          [](RewardedWorld& w) { Show(w, "Canvas/StorePanel"); }};
+}
+
+MenuState ClaimedOn(int day) {
+  return {[=] { Prefs::SetInt("DailyRewardDay", day); }, Claimed};
+}
+
+RewardedWorld& Opened(RewardedWorld& world, const MenuState& state) {
+  state.stored();
+  world.engine.LoadScene("MainMenu");
+  world.Frames(1);
+  state.open(world);
+  world.Run(1);
+  return world;
+}
+
+// Presses the offer at `path` and waits out the ad: the coins it paid.
+int PaidByOneVideo(RewardedWorld& world, const std::string& path) {
+  const int before = world.Coins();
+  EXPECT_TRUE(world.At(path).GetComponent<engine::Button>()->Click()) << path;
+  world.Run(7);
+  return world.Coins() - before;
+}
+
+// What a label promises in coins: a "2X" offer the coins just paid once more, any other the
+// amount it names (-1 when it names none).
+int PromisedCoins(const std::string& label, int paidBefore) {
+  if (label.rfind("2X", 0) == 0) return paidBefore;
+  const size_t digit = label.find_first_of("0123456789");
+  return digit == std::string::npos ? -1 : std::stoi(label.substr(digit));
+}
+
+// Every coin offer of the menu pays what it says: a store pack the amount it shows, on the video
+// that completes it; the daily reward's video after a claim what its label names, on a coin day
+// and on a ball day alike.
+TEST(MenuOfferLabels, EachCoinOfferPaysWhatItsLabelPromises) {
+  const struct {
+    const char* name;
+    MenuState state;
+    int claimed;  // coins the screen paid before the offer
+    const char* offer;
+    const char* label;
+  } cases[] = {
+      {"store pack 1", StoreWith("watchvideopack0", 0), 0, "Canvas/StorePanel/Window/Pack1/Watch",
+       "Canvas/StorePanel/Window/Pack1/Amount"},
+      {"store pack 2, last video", StoreWith("watchvideopack1", 2), 0,
+       "Canvas/StorePanel/Window/Pack2/Watch", "Canvas/StorePanel/Window/Pack2/Amount"},
+      {"store pack 3, last video", StoreWith("watchvideopack2", 5), 0,
+       "Canvas/StorePanel/Window/Pack3/Watch", "Canvas/StorePanel/Window/Pack3/Amount"},
+      {"daily reward after day 0", ClaimedOn(0), 1000, "Canvas/DailyRewardPanel/Window/Double",
+       "Canvas/DailyRewardPanel/Window/Double/Label"},
+      {"daily reward after day 1", ClaimedOn(1), 120, "Canvas/DailyRewardPanel/Window/Double",
+       "Canvas/DailyRewardPanel/Window/Double/Label"},
+      {"daily reward after a ball day", ClaimedOn(2), 0, "Canvas/DailyRewardPanel/Window/Double",
+       "Canvas/DailyRewardPanel/Window/Double/Label"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RewardedWorld world(kOutcomes[0]);
+    Opened(world, c.state);
+    ASSERT_EQ(world.Coins(), c.claimed);
+    const std::string label = world.TextOf(c.label);
+    EXPECT_EQ(PaidByOneVideo(world, c.offer), PromisedCoins(label, c.claimed)) << label;
+  }
+}
+
+// An offer whose reward is used up is no longer on screen, so no video is taken for nothing: a
+// store pack that has paid (also one counted past its target by an earlier run), the daily
+// reward's videos once each has paid, a mode panel with every mode open, the trial of a ball
+// already owned.
+TEST(MenuOffersUsedUp, NoOfferIsMadeWhoseRewardIsUsedUp) {
+  const auto pressed = [](const char* offer) {
+    return [offer](RewardedWorld& w) { EXPECT_GT(PaidByOneVideo(w, offer), 0) << offer; };
+  };
+  const struct {
+    const char* name;
+    MenuState state;
+    std::function<void(RewardedWorld&)> then;
+    std::vector<const char*> withdrawn;
+  } cases[] = {
+      {"store pack 1 once paid",
+       StoreWith("watchvideopack0", 0),
+       pressed("Canvas/StorePanel/Window/Pack1/Watch"),
+       {"Canvas/StorePanel/Window/Pack1/Watch"}},
+      {"store pack 2 counted past its target",
+       StoreWith("watchvideopack1", 5),
+       [](RewardedWorld&) {},
+       {"Canvas/StorePanel/Window/Pack2/Watch"}},
+      {"daily reward's +200 once paid",
+       ClaimedOn(0),
+       pressed("Canvas/DailyRewardPanel/Window/Double"),
+       {"Canvas/DailyRewardPanel/Window/Double"}},
+      {"daily reward's next day once paid",
+       ClaimedOn(0),
+       pressed("Canvas/DailyRewardPanel/Window/NextDayVideo"),
+       {"Canvas/DailyRewardPanel/Window/NextDayVideo"}},
+      {"every mode open",
+       {[] { ArrayPrefs::SetBoolArray("ModesUnlocked", std::vector<bool>(5, true)); },
+        [](RewardedWorld& w) { Show(w, "Canvas/ModePanel"); }},
+       [](RewardedWorld&) {},
+       {"Canvas/ModePanel/Mode2/Lock/WatchVideo", "Canvas/ModePanel/Mode3/Lock/WatchVideo",
+        "Canvas/ModePanel/Mode4/Lock/WatchVideo", "Canvas/ModePanel/Mode5/Lock/WatchVideo"}},
+      {"a ball already owned",
+       {[] {
+          std::vector<bool> owned(20, false);
+          owned[0] = owned[1] = true;
+          ArrayPrefs::SetBoolArray("GunsUnlocked", owned);
+        },
+        [](RewardedWorld& w) {
+          Show(w, "Canvas/BallPanel");
+          w.At("Canvas/BallPanel").GetComponent<VehicleSelectionListner>()->ShowGun(1);
+          w.Frames(1);
+        }},
+       [](RewardedWorld&) {},
+       {"Canvas/BallPanel/Try"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RewardedWorld world(kOutcomes[0]);
+    Opened(world, c.state);
+    c.then(world);
+    for (const char* offer : c.withdrawn) EXPECT_FALSE(world.Shown(offer)) << offer;
+  }
+}
+
 // Withdrawing consent in the settings forgets the answer and asks again, as well as hiding the
 // panel: from then on no video is offered until the player answers.
 TEST(SettingsWithdraw, ForgetsTheConsentAsksAgainAndHidesThePanel) {
