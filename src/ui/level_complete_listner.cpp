@@ -83,10 +83,11 @@ void LevelCompleteListner::OnDisable() {
   GameplayController::Instance().HUD_Status(true);
   StopAllRoutines();
   // Left before the count-up ended, the panel holds the figures it was counting to.
-  for (auto [label, figure] :
-       {std::pair{&StuntrewardTxt, stuntBonus}, std::pair{&LevelrewardTxt, levelBonus},
-        std::pair{&totalTxt, Credited()}})
-    if (*label && started()) (*label)->text = std::to_string(figure);
+  if (started())
+    for (auto [label, figure] :
+         {std::pair{&StuntrewardTxt, stuntBonus}, std::pair{&LevelrewardTxt, levelBonus},
+          std::pair{&totalTxt, Credited()}})
+      if (*label) (*label)->text = std::to_string(figure);
   engine().SetTimeScale(1);
 }
 
