@@ -53,7 +53,7 @@ void Constants::RemoveAds() {
 }
 
 void Constants::Set_unlockAllModes() {
-  ArrayPrefs::SetBoolArray("ModesUnlocked", Modes);
+  ArrayPrefs::SetBoolArray(PrefKeys::kModesUnlocked, Modes);
 }
 
 void Constants::unlocklevels() {

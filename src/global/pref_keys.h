@@ -7,6 +7,8 @@ namespace PrefKeys {
 inline constexpr char kLastSelectedMode[] = "lastselectedMode";
 // int: the selected level of that mode, 0-based.
 inline constexpr char kLastSelectedLevel[] = "lastselectedLevel";
+// bool array: which game modes are open, by mode number.
+inline constexpr char kModesUnlocked[] = "ModesUnlocked";
 // int: the next daily reward day, 0 to 6; the saved record keeps a copy.
 inline constexpr char kDailyRewardDay[] = "DailyRewardDay";
 // int: the player's coin balance; whoever pays or charges writes it back at once.

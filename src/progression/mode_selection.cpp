@@ -1,7 +1,6 @@
 #include "progression/mode_selection.h"
 
 #include <array>
-#include <limits>
 #include <string>
 
 #include "ads/ad_service.h"
@@ -11,56 +10,11 @@
 #include "platform/core/log.h"
 #include "platform/scene/component_registry.h"
 #include "platform/store/prefs.h"
+#include "progression/mode_unlock_rules.h"
 #include "progression/panel_steps.h"
 #include "ui/ui_manager.h"
 
 namespace {
-
-constexpr char kModesUnlocked[] = "ModesUnlocked";
-constexpr char kCongratulations[] = "Congratulations";
-
-// The opening of modes 1 to 4, by mode: its flag and its message.
-struct Opening {
-  std::string_view flag;
-  const char* message;
-  const char* debugLine;
-};
-const std::array<Opening, 4> kOpenings = {{
-    {Constants::Mode2Unlock,
-     "Congratulations your Second Mode Unlock Enjoy with This Fantasic Mode ",
-     "Mode Unlock Second"},
-    {Constants::Mode3Unlock,
-     "Congratulations your Third Mode Unlock Enjoy with This Fantasic Mode ", "Mode Unlock Third"},
-    {Constants::Mode4Unlock,
-     "Congratulations your Fourth Mode Unlock Enjoy with This Fantasic Mode ",
-     "Mode Unlock Fourth"},
-    {Constants::Mode5Unlock,
-     "Congratulations your Fifth Mode Unlock Enjoy with This Fantasic Mode ", "Mode Unlock Fifth"},
-}};
-
-// A progress rule: in mode `mode` with the mode's unlock index within [from, to], while
-// `guard` is 0, it opens `opens`, stores `flags` and announces `announced`.
-struct Rule {
-  int mode;
-  int from, to;
-  std::string_view guard;
-  std::vector<int> opens;
-  std::vector<std::string_view> flags;
-  int announced;  // index into kOpenings
-};
-
-constexpr int kNoLimit = std::numeric_limits<int>::max();
-
-const std::vector<Rule>& Rules() {
-  using C = Constants;
-  static const std::vector<Rule> rules = {
-      {0, 4, 13, C::Mode2Unlock, {1}, {C::Mode2Unlock}, 0},
-      {1, 4, kNoLimit, C::Mode3Unlock, {2}, {C::Mode2Unlock, C::Mode3Unlock}, 1},
-      {1, 9, 18, C::Mode4Unlock, {3}, {C::Mode4Unlock}, 2},
-      {3, 4, kNoLimit, C::Mode5Unlock, {1, 3, 4}, {C::Mode4Unlock, C::Mode5Unlock}, 3},
-  };
-  return rules;
-}
 
 int FirstLocked(const std::vector<bool>& flags) {
   for (size_t i = 0; i < flags.size(); ++i)
@@ -71,21 +25,21 @@ int FirstLocked(const std::vector<bool>& flags) {
 }  // namespace
 
 void Mode_Selection::OnEnable() {
-  if (engine::Prefs::HasKey(kModesUnlocked)) {
-    ModesUnlocked = ArrayPrefs::GetBoolArray(kModesUnlocked);
+  if (engine::Prefs::HasKey(PrefKeys::kModesUnlocked)) {
+    ModesUnlocked = ArrayPrefs::GetBoolArray(PrefKeys::kModesUnlocked);
   } else {
-    ArrayPrefs::SetBoolArray(kModesUnlocked, ModesUnlocked);
+    ArrayPrefs::SetBoolArray(PrefKeys::kModesUnlocked, ModesUnlocked);
   }
   // Progress made in a level shows as soon as the player comes back to the panel.
   ModesUnlockstatus();
 }
 
 void Mode_Selection::OnDisable() {
-  ArrayPrefs::SetBoolArray(kModesUnlocked, ModesUnlocked);
+  ArrayPrefs::SetBoolArray(PrefKeys::kModesUnlocked, ModesUnlocked);
 }
 
 void Mode_Selection::Updatestats() {
-  ModesUnlocked = ArrayPrefs::GetBoolArray(kModesUnlocked);
+  ModesUnlocked = ArrayPrefs::GetBoolArray(PrefKeys::kModesUnlocked);
   panel::SetText(Coinstext, std::to_string(Constants::Getprefs(Constants::Totalreward)));
   panel::SetText(daimondTxt, std::to_string(Constants::Getprefs(Constants::Daimond)));
   RedrawButtons();
@@ -127,24 +81,14 @@ void Mode_Selection::Unlock(int mode) {
 }
 
 void Mode_Selection::ModesUnlockstatus() {
-  const int m = Constants::Getprefs(Constants::lastselectedMode);
-  const int level =
-      Constants::Getprefs(std::string(Constants::lastUnlockedLevel) + std::to_string(m));
-  for (const Rule& rule : Rules()) {
-    if (m != rule.mode || level < rule.from || level > rule.to ||
-        Constants::Getprefs(rule.guard) != 0)
-      continue;
-    for (int k : rule.opens) Unlock(k);
+  if (const ModeUnlockRules::Rule* rule = ModeUnlockRules::Apply(ModesUnlocked)) {
+    for (int k : rule->opens) panel::Show(panel::At(locks, k), false);
     Constants::SetPref(Constants::lastselectedMode, Get_LastUnlockedMode());
-    ArrayPrefs::SetBoolArray(kModesUnlocked, ModesUnlocked);
-    const Opening& opening = kOpenings[static_cast<size_t>(rule.announced)];
-    engine::Log::Info(opening.debugLine);
-    for (std::string_view flag : rule.flags) Constants::SetPref(flag, 1);
-    panel::Message(opening.message, kCongratulations, true);
-    break;
+    panel::Message(ModeUnlockRules::Of(rule->announces).message, ModeUnlockRules::kCongratulations,
+                   true);
   }
   for (int k = 1; k <= 4; ++k) {
-    if (Constants::Getprefs(kOpenings[static_cast<size_t>(k - 1)].flag) != 1) continue;
+    if (Constants::Getprefs(ModeUnlockRules::Of(k).flag) != 1) continue;
     if (k == 4) engine::Log::Info("Mode Unlock Fifth");
     panel::Show(panel::At(locks, k), false);
   }
@@ -227,16 +171,16 @@ void Mode_Selection::CountVideo() {
   if (watched < needed) return;
   engine::Log::Info("UnlockModesAferwatchVideos");
   for (int k = 1; k <= 4; ++k) {
-    const Opening& opening = kOpenings[static_cast<size_t>(k - 1)];
+    const ModeUnlockRules::Opening& opening = ModeUnlockRules::Of(k);
     if (Get_LastlockedMode() == k && Constants::Getprefs(opening.flag) == 0) {
       Constants::SetPref(opening.flag, 1);
-      panel::Message(opening.message, kCongratulations, true);
+      panel::Message(opening.message, ModeUnlockRules::kCongratulations, true);
     }
   }
   Constants::SetPref(Constants::Totalvideoswatched, 0);
   Unlock(Get_LastlockedMode());
   Constants::SetPref(Constants::lastselectedMode, Get_LastUnlockedMode());
-  ArrayPrefs::SetBoolArray(kModesUnlocked, ModesUnlocked);
+  ArrayPrefs::SetBoolArray(PrefKeys::kModesUnlocked, ModesUnlocked);
   Updatestats();
 }
 

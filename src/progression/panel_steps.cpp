@@ -30,7 +30,11 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
 }
 
 void Message(const std::string& message, const std::string& title, bool timed) {
-  const engine::Ref<engine::GameObject>& popup = UIManager::Instance().MessagePopup;
+  Message(UIManager::Instance().MessagePopup, message, title, timed);
+}
+
+void Message(const engine::Ref<engine::GameObject>& popup, const std::string& message,
+             const std::string& title, bool timed) {
   if (!popup) return;
   popup->SetActive(true);
   if (MessageListner* listener = popup->GetComponent<MessageListner>()) {

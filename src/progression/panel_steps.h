@@ -23,5 +23,8 @@ engine::Ref<engine::GameObject> At(const std::vector<engine::Ref<engine::GameObj
 // Shows the menu's message popup with `message` under `title`; it closes itself after its
 // delay when `timed`.
 void Message(const std::string& message, const std::string& title, bool timed);
+// The same on the message popup `popup`, which a scene without the menu may hold.
+void Message(const engine::Ref<engine::GameObject>& popup, const std::string& message,
+             const std::string& title, bool timed);
 
 }  // namespace panel

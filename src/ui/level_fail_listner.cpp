@@ -1,5 +1,6 @@
 #include "ui/level_fail_listner.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ads/ad_service.h"
@@ -35,6 +36,12 @@ void LevelFailListner::OnEnable() {
 
 void LevelFailListner::OnDisable() {
   GameplayController::Instance().HUD_Status(true);
+  // Left before its count-up ended (Home or Restart, a scene load, the game's end), the panel
+  // still pays what it shows as earned.
+  if (!started()) return;
+  curearnedBonus = earnedBonus;
+  if (cashearnedTxt) cashearnedTxt->text = std::to_string(curearnedBonus);
+  Pay();
 }
 
 void LevelFailListner::OnStart() {
@@ -47,13 +54,20 @@ void LevelFailListner::OnStart() {
 
 engine::Routine LevelFailListner::CR_CoinsAnimation() {
   co_await engine::WaitSeconds{1};
-  while (curearnedBonus + coinIncVal <= earnedBonus) {
-    curearnedBonus += coinIncVal;
+  while (curearnedBonus < earnedBonus) {
+    // The last step may be short, so the count ends on the coins paid.
+    curearnedBonus = std::min(curearnedBonus + coinIncVal, earnedBonus);
     if (cashearnedTxt) cashearnedTxt->text = std::to_string(curearnedBonus);
     if (SoundsManager* sounds = SoundsManager::Instance())
       sounds->PlaySound(sounds->CoinscollectSound);
     co_await engine::WaitSeconds{0.012345};
   }
+  Pay();
+}
+
+void LevelFailListner::Pay() {
+  if (paid_) return;
+  paid_ = true;
   CoinLedger::Add(earnedBonus);
 }
 

@@ -8,8 +8,9 @@ template <class T>
 class TypeBuilder;
 }  // namespace engine
 
-// The level fail panel: counts the consolation coins up and pays them when the count ends, and
-// leaves the level by Restart or Home. A level lost to its timer says so in `reasonTxt`.
+// The level fail panel: counts the consolation coins up and pays them once, when the count ends
+// or when the panel is left before that, and leaves the level by Restart or Home. A level lost to
+// its timer says so in `reasonTxt`.
 class LevelFailListner : public engine::Behaviour<LevelFailListner> {
  public:
   static void Reflect(engine::TypeBuilder<LevelFailListner>& t);
@@ -30,4 +31,9 @@ class LevelFailListner : public engine::Behaviour<LevelFailListner> {
 
   void OnPress_Home();
   void OnPress_Restart();
+
+ private:
+  void Pay();
+
+  bool paid_ = false;
 };

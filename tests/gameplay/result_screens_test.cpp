@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gameplay/level_screen_world.h"
+#include "global/array_prefs.h"
 #include "global/constants.h"
 #include "ui/level_complete_listner.h"
 #include "ui/level_fail_listner.h"
@@ -29,6 +30,12 @@ struct ResultScreens : LevelScreenWorld {
     controller->LevelCompleteHandling();
     world.Frames(1);
   }
+  // The same on the furthest level reached, so the panel offers Next.
+  void WinAtTheFurthestLevel() {
+    Prefs::SetInt(UnlockKey(Prefs::GetInt(PrefKeys::kLastSelectedMode)),
+                  Prefs::GetInt(PrefKeys::kLastSelectedLevel));
+    Win();
+  }
   void Lose() {
     controller->LevelFailHandling();
     world.Frames(1);
@@ -44,8 +51,11 @@ struct ResultScreens : LevelScreenWorld {
 struct NextCase {
   const char* name;
   int mode, level, unlocked;
+  // The stored "ModesUnlocked" (absent when empty) and the unlock index of the mode after.
+  std::vector<bool> modes;
+  int nextModeUnlocked;
   int unlockedAfter;
-  // Which button group the win leaves up: 3, 2, or 0 for neither touched.
+  // Which button group the win leaves up: 3 (with Next), 2 (without), or 0 for neither touched.
   int group;
   int nextMode, nextLevel;
   const char* scene;
@@ -57,14 +67,22 @@ void PrintTo(const NextCase& c, std::ostream* os) {
 
 class NextLevel : public ResultScreens, public ::testing::WithParamInterface<NextCase> {};
 
+const std::vector<bool> kModeZero = {true, false, false, false, false};
+const std::vector<bool> kModesZeroAndOne = {true, true, false, false, false};
+const std::vector<bool> kEveryMode = {true, true, true, true, true};
+
 }  // namespace
 
-// A win opens the next level only when it was played at the furthest reach, and Next follows
-// the stored unlock index, not the level just played.
-TEST_P(NextLevel, UnlocksAndAdvancesByTheStoredIndex) {
+// A win opens the next level only when it was played at the furthest reach, and Next leads only
+// to a level that exists and is open: the level after the one won, or after a mode's last level
+// the next mode where it is open, at the level reached there. Where there is none the panel
+// offers no Next, and a press that gets through anyway plays the same level again.
+TEST_P(NextLevel, LeadsOnlyToALevelThatExistsAndIsOpen) {
   const NextCase c = GetParam();
   StartLevel(c.mode, c.level);
   Prefs::SetInt(UnlockKey(c.mode), c.unlocked);
+  Prefs::SetInt(UnlockKey(c.mode + 1), c.nextModeUnlocked);
+  if (!c.modes.empty()) ArrayPrefs::SetBoolArray("ModesUnlocked", c.modes);
   Prefs::SetInt(PrefKeys::kTotalLevelreward, 1000);
   // Both groups up, a state no rule leaves, so an untouched pair shows it.
   At("HUD/CompletePanel/Card/Buttons2").SetActive(true);
@@ -95,17 +113,129 @@ TEST_P(NextLevel, UnlocksAndAdvancesByTheStoredIndex) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, NextLevel,
     ::testing::Values(
-        NextCase{"FirstWinOpensLevelOne", 0, 0, 0, 1, 3, 0, 1, "GamePlay1"},
-        NextCase{"AnEarlierLevelOpensNothing", 0, 2, 5, 5, 0, 0, 3, "GamePlay1"},
-        NextCase{"TheLastLevelWithAllOpen", 0, 49, 49, 49, 2, 1, 49, "GamePlay2"},
-        NextCase{"LevelFortyEightMovesToTheNextMode", 0, 48, 48, 49, 3, 1, 48, "GamePlay2"},
-        NextCase{"TheLastModeStaysWhereItIs", 5, 48, 48, 49, 3, 5, 48, "GamePlay1"},
-        NextCase{"ModeOneLevelZeroGoesOnInGamePlay2", 1, 0, 0, 1, 3, 1, 1, "GamePlay2"}),
+        NextCase{"FirstWinOpensLevelOne", 0, 0, 0, kModeZero, 0, 1, 3, 0, 1, "GamePlay1"},
+        NextCase{"AnEarlierLevelOpensNothing", 0, 2, 5, kModeZero, 0, 5, 0, 0, 3, "GamePlay1"},
+        NextCase{"LevelFortyEightLeadsToLevelFortyNine", 0, 48, 48, kEveryMode, 0, 49, 3, 0, 49,
+                 "GamePlay1"},
+        NextCase{"TheLastLevelLeadsToTheNextModeWhereItHasGot", 0, 49, 49, kModesZeroAndOne, 6, 49,
+                 3, 1, 6, "GamePlay2"},
+        NextCase{"TheLastLevelWithTheNextModeLocked", 0, 49, 49, kModeZero, 0, 49, 2, 0, 49,
+                 "GamePlay1"},
+        NextCase{"TheLastLevelBeforeTheModePanelWasEverShown",
+                 0,
+                 49,
+                 49,
+                 {},
+                 0,
+                 49,
+                 2,
+                 0,
+                 49,
+                 "GamePlay1"},
+        NextCase{"TheLastLevelOfTheLastMode", 4, 49, 49, kEveryMode, 49, 49, 2, 4, 49, "GamePlay5"},
+        NextCase{"AModeTheGameDoesNotHave", 5, 48, 48, kEveryMode, 0, 49, 2, 5, 48, "GamePlay1"},
+        // Stores that an earlier Next walked past a lock: no further walk from there.
+        NextCase{"ALevelPastTheLock", 1, 10, 2, kEveryMode, 0, 3, 2, 1, 10, "GamePlay2"},
+        NextCase{"TheLastLevelPastTheLock", 1, 49, 1, kModesZeroAndOne, 0, 2, 2, 1, 49,
+                 "GamePlay2"},
+        NextCase{"ModeOneLevelZeroGoesOnInGamePlay2", 1, 0, 0, kModesZeroAndOne, 0, 1, 3, 1, 1,
+                 "GamePlay2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Each phase stops at the last step of 20 that does not pass its target, so the total shown
-// can fall short of the total paid.
-TEST_F(ResultScreens, TheCountUpShowsWholeStepsOfTwentyWithAPulseAndACoinEach) {
+namespace {
+
+struct OpeningCase {
+  const char* name;
+  int mode, level;  // the level won, at the mode's furthest reach
+  std::vector<bool> modes;
+  std::vector<std::string> flagsBefore;
+  std::vector<bool> after;  // "ModesUnlocked" after the win; empty: still absent
+  const char* message;      // null: none
+};
+
+void PrintTo(const OpeningCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ModeOpening : public ResultScreens, public ::testing::WithParamInterface<OpeningCase> {};
+
+}  // namespace
+
+// A won level runs the mode panel's progress rules once its unlock index has moved on, so a
+// player who goes from level to level by Next passes through each rule's window: the mode opens
+// and is announced over the complete panel, and the selection stays on the level won.
+TEST_P(ModeOpening, AWinRunsTheModeRulesOnTheNewUnlockIndex) {
+  const OpeningCase c = GetParam();
+  StartLevel(c.mode, c.level);
+  Prefs::SetInt(UnlockKey(c.mode), c.level);
+  if (!c.modes.empty()) ArrayPrefs::SetBoolArray("ModesUnlocked", c.modes);
+  for (const std::string& flag : c.flagsBefore) Prefs::SetInt(flag, 1);
+  Win();
+  EXPECT_EQ(ArrayPrefs::GetBoolArray("ModesUnlocked"), c.after);
+  EXPECT_EQ(Shown("HUD/MessagePopup"), c.message != nullptr);
+  if (c.message) {
+    EXPECT_EQ(TextOf("HUD/MessagePopup/Title"), "Congratulations");
+    EXPECT_EQ(TextOf("HUD/MessagePopup/Body"), c.message);
+  }
+  EXPECT_EQ(Prefs::GetInt(PrefKeys::kLastSelectedMode), c.mode);
+  Complete().OnPress_Next();
+  EXPECT_EQ(Prefs::GetInt(PrefKeys::kLastSelectedMode), c.mode);
+  EXPECT_EQ(Prefs::GetInt(PrefKeys::kLastSelectedLevel), c.level + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ModeOpening,
+    ::testing::Values(
+        OpeningCase{"TheFourthWinOfModeZeroOpensModeOne",
+                    0,
+                    3,
+                    kModeZero,
+                    {},
+                    kModesZeroAndOne,
+                    "Congratulations your Second Mode Unlock Enjoy with This Fantasic Mode "},
+        OpeningCase{"TheThirdWinOpensNothing", 0, 2, kModeZero, {}, kModeZero, nullptr},
+        OpeningCase{"ModeZeroAtTheTopOfItsWindow",
+                    0,
+                    12,
+                    kModeZero,
+                    {},
+                    kModesZeroAndOne,
+                    "Congratulations your Second Mode Unlock Enjoy with This Fantasic Mode "},
+        OpeningCase{"ModeZeroPastItsWindow", 0, 13, kModeZero, {}, kModeZero, nullptr},
+        OpeningCase{"ModeOneAlreadyGranted",
+                    0,
+                    3,
+                    kModesZeroAndOne,
+                    {"Mode2Unlock"},
+                    kModesZeroAndOne,
+                    nullptr},
+        OpeningCase{"ModeOneOpensModeTwo",
+                    1,
+                    3,
+                    kModesZeroAndOne,
+                    {"Mode2Unlock"},
+                    {true, true, true, false, false},
+                    "Congratulations your Third Mode Unlock Enjoy with This Fantasic Mode "},
+        OpeningCase{"ModeOneOpensModeThree",
+                    1,
+                    8,
+                    {true, true, true, false, false},
+                    {"Mode2Unlock", "Mode3Unlock"},
+                    {true, true, true, true, false},
+                    "Congratulations your Fourth Mode Unlock Enjoy with This Fantasic Mode "},
+        OpeningCase{"ModeThreeOpensModeFour",
+                    3,
+                    3,
+                    {true, false, false, true, false},
+                    {},
+                    {true, true, false, true, true},
+                    "Congratulations your Fifth Mode Unlock Enjoy with This Fantasic Mode "},
+        OpeningCase{"BeforeTheModePanelWasEverShown", 0, 3, {}, {}, {}, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Each phase counts in steps of 20 and ends on its own figure, the last step a short one, so
+// the total shown is the total paid.
+TEST_F(ResultScreens, TheCountUpEndsOnTheCoinsPaidWithAPulseAndACoinEachStep) {
   StartLevel(0, 0);
   Win();
   LevelCompleteListner& panel = Complete();
@@ -116,18 +246,18 @@ TEST_F(ResultScreens, TheCountUpShowsWholeStepsOfTwentyWithAPulseAndACoinEach) {
   panel.coinsReward = 652;
   const int before = Coins();
   panel.RewardPlayer();
-  EXPECT_EQ(Coins(), before + 652) << "the whole draw is credited, not what the count shows";
+  EXPECT_EQ(Coins(), before + 652);
   world.haptics.Clear();
   world.audio.ClearEvents();
   panel.StartRoutine(panel.CR_CoinsAnimation());
   world.Run(0.95);
   EXPECT_TRUE(world.haptics.pulses().empty()) << "a second's wait first";
   world.Run(3.0);
-  EXPECT_EQ(TextOf("HUD/CompletePanel/Card/StuntRow/Value"), "420");
-  EXPECT_EQ(TextOf("HUD/CompletePanel/Card/LevelRow/Value"), "200");
-  EXPECT_EQ(TextOf("HUD/CompletePanel/Card/TotalRow/Value"), "620");
-  EXPECT_EQ(panel.totalCoins, 620);
-  const size_t steps = 21 + 10 + 31;
+  EXPECT_EQ(TextOf("HUD/CompletePanel/Card/StuntRow/Value"), "437");
+  EXPECT_EQ(TextOf("HUD/CompletePanel/Card/LevelRow/Value"), "215");
+  EXPECT_EQ(TextOf("HUD/CompletePanel/Card/TotalRow/Value"), "652");
+  EXPECT_EQ(panel.totalCoins, 652);
+  const size_t steps = 22 + 11 + 33;
   ASSERT_EQ(world.haptics.pulses().size(), steps);
   for (const auto& pulse : world.haptics.pulses()) EXPECT_FLOAT_EQ(pulse.duration, 0.01f);
   const auto& events = world.audio.events();
@@ -157,7 +287,7 @@ TEST_F(ResultScreens, BonusDrawsStayWithinTheirBoundsAndReachBothEnds) {
 }
 
 // The consolation coins count up in fives over about twenty frames after a second's wait, and
-// are paid only when the count has ended: a panel left before that pays nothing.
+// are paid when the count has ended.
 TEST_F(ResultScreens, ALossCountsUpToAHundredAndPaysAtTheEnd) {
   StartLevel(1, 3);
   Prefs::SetInt(PrefKeys::kTotalLevelreward, 7);
@@ -179,16 +309,6 @@ TEST_F(ResultScreens, ALossCountsUpToAHundredAndPaysAtTheEnd) {
   EXPECT_NEAR(firstStepAt, 1.0, 2 * GameWorld::kFrame);
   EXPECT_EQ(coinsWhenAtHundred, 7);
   EXPECT_EQ(Coins(), 107);
-}
-
-TEST_F(ResultScreens, AFailPanelLeftDuringItsCountPaysNothing) {
-  StartLevel(0, 3);
-  Lose();
-  world.Run(1.1);
-  EXPECT_FALSE(TextOf("HUD/FailPanel/Card/CoinsRow/Value").empty());
-  EXPECT_TRUE(Press("HUD/FailPanel/Card/Buttons/Restart"));
-  world.Run(1.0);
-  EXPECT_EQ(Coins(), 0);
 }
 
 struct LeaveCase {
@@ -231,10 +351,10 @@ TEST_P(LeaveLevel, WritesItsEventAndLoadsItsSceneAfterItsDelay) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, LeaveLevel,
     ::testing::Values(
-        LeaveCase{"CompleteHome", [](ResultScreens& s) { s.Win(); },
+        LeaveCase{"CompleteHome", [](ResultScreens& s) { s.WinAtTheFurthestLevel(); },
                   "HUD/CompletePanel/Card/Buttons3/Home", "World_7_Cmplte_HomePress", "MainMenu",
                   2},
-        LeaveCase{"CompleteRestart", [](ResultScreens& s) { s.Win(); },
+        LeaveCase{"CompleteRestart", [](ResultScreens& s) { s.WinAtTheFurthestLevel(); },
                   "HUD/CompletePanel/Card/Buttons3/Restart",
                   "World_7_LevelComplete_Restart_Pressed", "GamePlay1", 2},
         LeaveCase{"FailHome", [](ResultScreens& s) { s.Lose(); }, "HUD/FailPanel/Card/Buttons/Home",
