@@ -1,6 +1,8 @@
 #include "progression/mode_selection.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <string>
 
 #include "ads/ad_service.h"
@@ -20,6 +22,12 @@ int FirstLocked(const std::vector<bool>& flags) {
   for (size_t i = 0; i < flags.size(); ++i)
     if (!flags[i]) return static_cast<int>(i);
   return -1;
+}
+
+// The videos counted towards the next mode. A count below 0, which only a damaged store holds,
+// reads as none, so the count can still grow to what a mode asks.
+int VideosWatched() {
+  return std::max(Constants::Getprefs(Constants::Totalvideoswatched), 0);
 }
 
 }  // namespace
@@ -50,7 +58,7 @@ std::string Mode_Selection::VideosLeft(int mode) const {
   const int needed = mode >= 0 && mode < static_cast<int>(NoofwatchvideoforUnlockvideo.size())
                          ? NoofwatchvideoforUnlockvideo[static_cast<size_t>(mode)]
                          : 0;
-  return "watch " + std::to_string(needed - Constants::Getprefs(Constants::Totalvideoswatched)) +
+  return "watch " + std::to_string(std::max(needed - VideosWatched(), 0)) +
          " video to Unlock this MODE ";
 }
 
@@ -157,10 +165,9 @@ void Mode_Selection::Modesunlock() {
 }
 
 void Mode_Selection::CountVideo() {
-  Constants::SetPref(Constants::Totalvideoswatched,
-                     Constants::Getprefs(Constants::Totalvideoswatched) + 1);
+  const int watched = VideosWatched() + (VideosWatched() < INT_MAX ? 1 : 0);
+  Constants::SetPref(Constants::Totalvideoswatched, watched);
   const int f = Get_LastlockedMode();
-  const int watched = Constants::Getprefs(Constants::Totalvideoswatched);
   const int needed = f >= 0 && f < static_cast<int>(NoofwatchvideoforUnlockvideo.size())
                          ? NoofwatchvideoforUnlockvideo[static_cast<size_t>(f)]
                          : 0;

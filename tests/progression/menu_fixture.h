@@ -17,7 +17,7 @@
 // message popup (selection_menu.json beside this file).
 struct SelectionMenu {
   static std::string SceneText() {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "selection_menu.json");
+    std::ifstream in(std::filesystem::path(RIMSHOT_TESTS_DIR) / "progression/selection_menu.json");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,29 @@ TEST_F(ModePanel, WatchedVideosOpenTheFirstLockedModeOnceTheyReachItsCount) {
   }
   EXPECT_EQ(menu.TextOf(ModePath(3) + "/Lock/WatchVideo/Videos"),
             "watch 2 video to Unlock this MODE ");
+}
+
+}  // namespace
+
+namespace {
+
+// A count a damaged store holds at either end of its range neither overflows nor keeps the
+// video from opening the mode it asks for.
+TEST(ModeVideos, AVideoOpensTheModeWhateverCountTheStoreHeld) {
+  for (const int stored : {INT_MAX, INT_MIN, -1}) {
+    SCOPED_TRACE(stored);
+    GameWorld world;
+    SelectionMenu menu{world};
+    ArrayPrefs::SetBoolArray("ModesUnlocked", {true, false, false, false, false});
+    Prefs::SetInt("Totalvideoswatched", stored);
+    menu.ShowPanel(kModePanel);
+    EXPECT_EQ(
+        menu.TextOf("Canvas/ModePanel/Mode2/Lock/WatchVideo/Videos"),
+        stored > 0 ? "watch 0 video to Unlock this MODE " : "watch 1 video to Unlock this MODE ");
+    menu.Get<Mode_Selection>("Canvas/ModePanel").Modesunlock();
+    EXPECT_EQ(ArrayPrefs::GetBoolArray("ModesUnlocked"), kTwo);
+    EXPECT_EQ(Prefs::GetInt("Totalvideoswatched"), 0);
+  }
 }
 
 }  // namespace
