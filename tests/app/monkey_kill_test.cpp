@@ -147,6 +147,10 @@ bool KeepsOpenModes(const std::string& before, const std::string& after) {
   return true;
 }
 
+// A player earns every ball within a few runs; then a new player starts, with a new store, so
+// a long campaign goes on buying, lending and being given balls.
+constexpr int kKillsPerPlayer = 24;
+
 // How many kills: RIMSHOT_MONKEY_KILLS when set (a long measurement), else a few for the suite.
 int Kills() {
   const char* asked = std::getenv("RIMSHOT_MONKEY_KILLS");
@@ -163,12 +167,12 @@ unsigned long long FirstSeed() {
 }  // namespace
 
 // A player's store survives being killed at any moment of play: monkey runs with failing ads,
-// each on the store the last one left (and every other one a day after the last, so the daily
-// reward is due), are killed at random wall-clock moments. After every kill the store opens,
-// holds exactly the balance the last ledger line logged (a payment is logged only once the store
-// holds it), keeps every level and mode it had opened, and every ball it owns is free, given or
-// bought with its price in the ledger, kept from then on; the one ball on trial is never owned
-// by the trial alone.
+// each on the store the last one left (every other one a day after the last, so the daily
+// reward is due; a new player every kKillsPerPlayer kills), are killed at random wall-clock
+// moments. After every kill the store opens, holds exactly the balance the last ledger line logged
+// (a payment is logged only once the store holds it), keeps every level and mode it had opened, and
+// every ball it owns is free, given or bought with its price in the ledger, kept from then on; the
+// one ball on trial is never owned by the trial alone.
 TEST_F(Program, KilledAtRandomMomentsOfPlayTheStoreLosesNothingLogged) {
   const std::string data = Dir() + "/data";
   const BallTable table = ShippedBalls();
@@ -188,6 +192,15 @@ TEST_F(Program, KilledAtRandomMomentsOfPlayTheStoreLosesNothingLogged) {
   for (int kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     const std::string at = "kill " + std::to_string(kill) + ": ";
+    if (kill > 0 && kill % kKillsPerPlayer == 0) {
+      std::filesystem::remove_all(data);
+      held = Holdings{};
+      lastLogged = "(absent)";
+      given.clear();
+      bought.clear();
+      lent.clear();
+      unlogged.clear();
+    }
     if (kill % 2 == 1) {
       const Result later = Rimshot({"prefs", "set", "NextDailyRewardTime", "datetime",
                                     "2000-01-01 00:00:00", "--data-dir", data});
