@@ -86,13 +86,14 @@ class Constants {
   static void Set_unlockAllModes();
   // Every level of the modes that Modes counts (0 to 4) open; the selection stays as it is.
   static void unlocklevels();
-  // Guns under "GunsUnlocked".
+  // Guns under "GunsUnlocked"; each ball is one line "Ball K given" once stored.
   static void unlockguns();
   // All four above, in one transaction.
   static void UnLocKEveryThing();
   // Unlocks ball `id` in "GunsUnlocked", first growing a shorter (or absent) array with locked
-  // entries. A negative id, or one of ArrayEncoding::kMaxPaddedCount or more (no ball list is
-  // that long), changes nothing.
+  // entries, and writes "Ball ID given" once stored. A ball on trial ("TyrweaponNo") that is
+  // given is no longer lent. A negative id, or one of ArrayEncoding::kMaxPaddedCount or more (no
+  // ball list is that long), changes nothing.
   static void SpecificGun(int id);
   // Every entry of "GunsUnlocked" is true; so is an absent or empty array.
   static bool AreAllGunsUnlocked();

@@ -7,11 +7,26 @@
 #include "global/array_prefs.h"
 #include "global/coin_ledger.h"
 #include "global/constants.h"
+#include "platform/core/log.h"
 #include "platform/store/prefs.h"
 
 namespace {
 
 constexpr char kGunsUnlocked[] = "GunsUnlocked";
+
+// Stores `guns` as given, each ball of `given` named in one line once the store holds it. A ball
+// given while it is lent is the player's for good: the trial's end has nothing to take back.
+void Give(const std::vector<bool>& guns, const std::vector<int>& given) {
+  engine::Prefs::Batch([&] {
+    ArrayPrefs::SetBoolArray(kGunsUnlocked, guns);
+    const int lent = engine::Prefs::GetInt(Constants::TyrweaponNo);
+    if (lent > 0 && std::find(given.begin(), given.end(), lent) != given.end())
+      engine::Prefs::SetInt(Constants::TyrweaponNo, 0);
+    engine::Prefs::AfterCommit([given] {
+      for (int ball : given) engine::Log::Info("Ball " + std::to_string(ball) + " given");
+    });
+  });
+}
 
 }  // namespace
 
@@ -66,7 +81,9 @@ void Constants::unlocklevels() {
 }
 
 void Constants::unlockguns() {
-  ArrayPrefs::SetBoolArray(kGunsUnlocked, Guns);
+  std::vector<int> every(Guns.size());
+  for (size_t k = 0; k < every.size(); ++k) every[k] = static_cast<int>(k);
+  Give(Guns, every);
 }
 
 void Constants::UnLocKEveryThing() {
@@ -84,7 +101,7 @@ void Constants::SpecificGun(int id) {
   // The daily reward may give a ball before the ball panel has first stored the array.
   if (guns.size() <= static_cast<size_t>(id)) guns.resize(static_cast<size_t>(id) + 1, false);
   guns[static_cast<size_t>(id)] = true;
-  ArrayPrefs::SetBoolArray(kGunsUnlocked, guns);
+  Give(guns, {id});
 }
 
 bool Constants::AreAllGunsUnlocked() {

@@ -25,6 +25,7 @@ void Tint(const engine::Ref<engine::Image>& picture, const glm::vec3& color) {
 }  // namespace
 
 void VehicleSelectionListner::OnCreate() {
+  startingFlags_ = GunsUnlocked;
   for (size_t i = 0; i < rowPictures.size(); ++i)
     if (auto record = GunSelection_Gun::Load(static_cast<int>(i)))
       Tint(rowPictures[i], record->leather);
@@ -33,13 +34,21 @@ void VehicleSelectionListner::OnCreate() {
 void VehicleSelectionListner::OnEnable() {
   curGunIndex = Constants::Getprefs(Constants::LastSelectedVehicle);
   if (curGunIndex < 0 || curGunIndex >= Count()) curGunIndex = 0;
+  GunsUnlocked = startingFlags_;
   if (engine::Prefs::HasKey(kGunsUnlocked)) {
     engine::Log::Info("nOTFIRST");
-    GunsUnlocked = ArrayPrefs::GetBoolArray(kGunsUnlocked);
+    // A ball given before the panel first stored the array leaves it short, and balls past a
+    // stored entry were never stored locked: they keep their starting flags. A free ball stays
+    // free.
+    const std::vector<bool> stored = ArrayPrefs::GetBoolArray(kGunsUnlocked);
+    for (size_t i = 0; i < GunsUnlocked.size() && i < stored.size(); ++i)
+      if (stored[i]) GunsUnlocked[i] = true;
   } else {
     engine::Log::Info("FIRST");
     ArrayPrefs::SetBoolArray(kGunsUnlocked, GunsUnlocked);
   }
+  // The store never holds the lent ball; while its trial runs the panel shows it unlocked.
+  if (const int lent = Lent(); lent >= 0) GunsUnlocked[static_cast<size_t>(lent)] = true;
   FetchVehiclesDataFromResources();
   ShowVehicle(curGunIndex);
   panel::Show(CharacterSpawnPosition, true);
@@ -50,11 +59,22 @@ void VehicleSelectionListner::OnDisable() {
   panel::Show(CharacterSpawnPosition, false);
   CancelInvoke();
   StopAllRoutines();
-  ArrayPrefs::SetBoolArray(kGunsUnlocked, GunsUnlocked);
+  ArrayPrefs::SetBoolArray(kGunsUnlocked, Owned());
 }
 
 bool VehicleSelectionListner::Unlocked(int index) const {
   return index >= 0 && index < Count() && GunsUnlocked[static_cast<size_t>(index)];
+}
+
+int VehicleSelectionListner::Lent() const {
+  const int t = Constants::Getprefs(Constants::TyrweaponNo);
+  return Constants::TryWeapon && t > 0 && t < Count() ? t : -1;
+}
+
+std::vector<bool> VehicleSelectionListner::Owned() const {
+  std::vector<bool> owned = GunsUnlocked;
+  if (const int lent = Lent(); lent >= 0) owned[static_cast<size_t>(lent)] = false;
+  return owned;
 }
 
 void VehicleSelectionListner::FetchVehiclesDataFromResources() {
@@ -111,7 +131,7 @@ void VehicleSelectionListner::Refreshview() {
   RedrawRow();
   Updatestatscoin();
   // A trial of an earlier run (it quit or was killed before the panel saw the trial end) is
-  // over too: the lent ball was stored as unlocked with the rest.
+  // over too: a store written by an older game may hold its ball as unlocked.
   const bool earlierTrial =
       !Constants::TryWeapon && Constants::Getprefs(Constants::TyrweaponNo) > 0;
   if (Constants::WeaponTrialFinished || earlierTrial) weapontrailfinished();
@@ -146,7 +166,9 @@ void VehicleSelectionListner::OnPress_Next() {
 void VehicleSelectionListner::OnPress_UnlockVehicle() {
   const int coins = Constants::Getprefs(Constants::Totalreward);
   const int cost = vehiclesData ? vehiclesData->cost : GunSelection_Gun{}.cost;
-  if (coins < cost) {
+  if (Unlocked(curGunIndex)) {
+    // Owned already, or lent: nothing to sell.
+  } else if (coins < cost) {
     UIManager& ui = UIManager::Instance();
     if (ui.LowCoinUnlockCar_Panel) {
       ui.LowCoinUnlockCar_Panel->SetActive(true);
@@ -154,14 +176,19 @@ void VehicleSelectionListner::OnPress_UnlockVehicle() {
         popup->CurVehicle(curGunIndex);
     }
   } else if (curGunIndex >= 0 && curGunIndex < Count()) {
-    std::vector<bool> bought = GunsUnlocked;
+    std::vector<bool> bought = Owned();
     bought[static_cast<size_t>(curGunIndex)] = true;
     const bool stored = engine::Prefs::Batch([&] {
+      // Before the ledger's line, so each price line is followed by the charge it names.
+      engine::Prefs::AfterCommit([ball = curGunIndex, cost] {
+        engine::Log::Info("Ball " + std::to_string(ball) + " bought for " + std::to_string(cost) +
+                          " coins");
+      });
       CoinLedger::Set(coins - cost);
       ArrayPrefs::SetBoolArray(kGunsUnlocked, bought);
     });
     if (stored) {
-      GunsUnlocked = std::move(bought);
+      GunsUnlocked[static_cast<size_t>(curGunIndex)] = true;
       SetButtonState(true);
       RedrawRow();
       panel::ShowOnly(BarHover, curGunIndex);
@@ -214,20 +241,34 @@ int VehicleSelectionListner::Get_LastUnlockedGuns() const {
 }
 
 void VehicleSelectionListner::RewardunlockTryWeapon() {
-  if (curGunIndex < 0 || curGunIndex >= Count()) return;
+  const int ball = curGunIndex;
+  const int earlier = Lent();
+  if (ball <= 0 || ball >= Count() || (Unlocked(ball) && ball != earlier)) return;
+  if (!engine::Prefs::SetInt(Constants::TyrweaponNo, ball)) return;
+  // One ball is lent at a time: a ball lent before goes back.
+  if (earlier >= 0) GunsUnlocked[static_cast<size_t>(earlier)] = false;
   Constants::TryWeapon = true;
-  GunsUnlocked[static_cast<size_t>(curGunIndex)] = true;
+  GunsUnlocked[static_cast<size_t>(ball)] = true;
   SetButtonState(true);
-  Constants::SetPref(Constants::TyrweaponNo, curGunIndex);
+  engine::Log::Info("Ball " + std::to_string(ball) + " lent for a trial");
 }
 
 void VehicleSelectionListner::weapontrailfinished() {
+  const int t = Constants::Getprefs(Constants::TyrweaponNo);
+  std::vector<bool> flags = GunsUnlocked;
+  if (t > 0 && t < Count()) flags[static_cast<size_t>(t)] = false;
+  const bool stored = engine::Prefs::Batch([&] {
+    ArrayPrefs::SetBoolArray(kGunsUnlocked, flags);
+    engine::Prefs::SetInt(Constants::TyrweaponNo, 0);
+  });
+  // Refused, the trial stays on record and the next showing ends it.
+  if (!stored) return;
   Constants::TryWeapon = false;
   Constants::WeaponTrialFinished = false;
-  const int t = Constants::Getprefs(Constants::TyrweaponNo);
-  if (t >= 0 && t < Count()) GunsUnlocked[static_cast<size_t>(t)] = false;
-  SetButtonState(Unlocked(t));
-  Constants::SetPref(Constants::TyrweaponNo, 0);
+  GunsUnlocked = std::move(flags);
+  RedrawRow();
+  SetButtonState(Unlocked(curGunIndex));
+  if (t > 0) engine::Log::Info("Ball " + std::to_string(t) + " back from its trial");
 }
 
 void VehicleSelectionListner::Reflect(engine::TypeBuilder<VehicleSelectionListner>& t) {

@@ -54,7 +54,7 @@ class VehicleSelectionListner : public engine::Behaviour<VehicleSelectionListner
   void OnPress_Prev();
   void OnPress_Next();
   // Takes the price and stores the ball as bought in one transaction, so a kill cannot take
-  // the coins and lose the ball.
+  // the coins and lose the ball. A ball already unlocked (owned or lent) is not sold.
   void OnPress_UnlockVehicle();
   void OnPress_Play();
   void OnPress_Back();
@@ -64,13 +64,25 @@ class VehicleSelectionListner : public engine::Behaviour<VehicleSelectionListner
   void TRYWeapon();
   bool AreAllCarsUnlocked() const;
   int Get_LastUnlockedGuns() const;
+  // Lends the current ball, in place of a ball lent before; an owned ball is not lent.
   void RewardunlockTryWeapon();
 
  private:
   void ShowVehicle(int _index);
   void SetButtonState(bool _gunUnlocked);
   void RedrawRow();
+  // Takes the lent ball back: "GunsUnlocked" and "TyrweaponNo" in one transaction.
   void weapontrailfinished();
   bool Unlocked(int index) const;
   int Count() const { return static_cast<int>(GunsUnlocked.size()); }
+  // The ball on trial in this run, -1 when none. 0 in "TyrweaponNo" means no trial, so ball 0
+  // is never lent.
+  int Lent() const;
+  // GunsUnlocked without the lent ball: what the store keeps, so a kill in mid-trial leaves the
+  // ball locked.
+  std::vector<bool> Owned() const;
+
+  // The scene's GunsUnlocked: the starting state, its length the number of balls. A shorter
+  // stored array is laid over it.
+  std::vector<bool> startingFlags_;
 };

@@ -17,7 +17,10 @@
 // message popup (selection_menu.json beside this file).
 struct SelectionMenu {
   static std::string SceneText() {
-    std::ifstream in(std::filesystem::path(RIMSHOT_TESTS_DIR) / "progression/selection_menu.json");
+    // From the source folder: a compiler cache may write this header's path relative to the
+    // build folder, which is not where the tests run.
+    std::ifstream in(std::filesystem::path(RIMSHOT_SOURCE_DIR) / "tests" / "progression" /
+                     "selection_menu.json");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

@@ -292,7 +292,7 @@ TEST(WeaponTrial, TheBallPanelRevokesAFinishedOrLeftOverTrial) {
     EXPECT_EQ(Prefs::GetInt("TyrweaponNo"), c.lent ? 1 : 0);
     EXPECT_EQ(Constants::TryWeapon, c.lent);
     world.At("Canvas/BallPanel").SetActive(false);
-    EXPECT_EQ(ArrayPrefs::GetBoolArray("GunsUnlocked")[1], c.lent) << "as stored";
+    EXPECT_FALSE(ArrayPrefs::GetBoolArray("GunsUnlocked")[1]) << "a lent ball is never stored";
     Constants::TryWeapon = false;
     Constants::WeaponTrialFinished = false;
   }
