@@ -116,6 +116,12 @@ int GameApp::Prepare() {
   // Only a run that will go ahead may make the data folder, touch the player's file or show
   // its window. The store opens, checking its file through, on a thread of its own while the
   // window gets its renderer.
+  engine::Result<engine::FolderLock> lock = engine::FolderLock::Take(options_.dataDir);
+  if (!lock) {
+    std::cerr << "rimshot: " << lock.error() << "\n";
+    return kStoreUnusable;
+  }
+  folderLock_.emplace(std::move(*lock));
   std::unique_ptr<engine::PreferenceStore> store;
   std::string failure;
   {

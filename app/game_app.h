@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "platform/audio/clip_library.h"
 #include "platform/render/windowed_run.h"
+#include "platform/store/folder_lock.h"
 #include "platform/store/preference_store.h"
 #include "platform/store/prefs.h"
 #include "scenes/game_runtime.h"
@@ -32,8 +33,9 @@ class GameApp {
   // `videoStarted` as for NativeWindow.
   static std::optional<engine::NativeWindow> OpenWindow(Options& options,
                                                         const std::function<void()>& videoStarted);
-  // Checks the script and the start scene, then opens the store and shows the window; returns an
-  // exit code to stop with (2 a bad script or scene, kStoreUnusable), or 0 to go on. Nothing
+  // Checks the script and the start scene, then takes the data folder (refused while another
+  // game or prefs command holds it), opens the store and shows the window; returns an exit code
+  // to stop with (2 a bad script or scene, kStoreUnusable), or 0 to go on. Nothing
   // may run before it has returned 0.
   int Prepare();
   // Runs until quit or the run-time limit; returns the exit code.
@@ -46,6 +48,8 @@ class GameApp {
   bool Finished() const;
 
   Options options_;
+  // Held from before the store opens until after it has closed.
+  std::optional<engine::FolderLock> folderLock_;
   // Declared before the runtime, so the game's objects can still write as they are destroyed.
   std::unique_ptr<engine::PreferenceStore> store_;
   std::optional<engine::Prefs::Binding> prefsBinding_;

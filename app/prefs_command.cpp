@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 
 #include "app/prefs_encodings.h"
 #include "app/prefs_request.h"
 #include "platform/core/log.h"
+#include "platform/store/folder_lock.h"
 #include "platform/store/preference_store.h"
 
 namespace app {
@@ -55,6 +57,17 @@ int RunPrefsCommand(const PrefsCommand& command) {
     return 0;
   }
 
+  // A write beside a running game would be undone by the game's own copy of the store: a
+  // command that writes holds the folder as a game does. Reading needs no hold.
+  std::optional<engine::FolderLock> lock;
+  if (request.action == Action::Set || request.action == Action::Delete) {
+    engine::Result<engine::FolderLock> taken = engine::FolderLock::Take(request.dataDir);
+    if (!taken) {
+      std::cerr << "rimshot prefs: " << taken.error() << "\n";
+      return kStoreUnusable;
+    }
+    lock.emplace(std::move(*taken));
+  }
   engine::Result<std::unique_ptr<engine::PreferenceStore>> opened =
       engine::PreferenceStore::Open(request.dataDir / "prefs.sqlite3");
   if (!opened) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "coin_ledger_lines.h"
 #include "run_program.h"
 
 extern char** environ;
@@ -402,4 +403,55 @@ TEST_F(Program, TermAndInterruptEndAWindowedRunCleanlyAndQuickly) {
     EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3-wal")) << "the store was closed";
     EXPECT_EQ(("\n" + r.out).find("\nE "), std::string::npos) << r.out;
   }
+}
+
+// Each game keeps its own copy of the store and writes it back, so a second one on a folder in
+// use would undo the first one's payments. It refuses to start, and so does a prefs command
+// that would write; reading goes on. The first game plays on and every payment it logged is
+// in the file.
+TEST_F(Program, ASecondGameOnAFolderInUseExitsThreeAndTheFirstLosesNothing) {
+  ASSERT_EQ(Rimshot({"prefs", "set", "lastselectedMode", "int", "1", "--data-dir", Dir()}).exitCode,
+            0);
+  Child first(
+      {"--headless", "--scene", "GamePlay2", "--autoplay", "--seed", "1", "--data-dir", Dir()});
+  ASSERT_GT(first.pid, 0);
+  ASSERT_TRUE(first.ReadUntil("I TotalLevelreward ", 60)) << first.text;
+
+  const std::string says =
+      "Data folder " + Dir() + " is in use by another game or prefs command (it holds " +
+      (dir / "prefs.sqlite3.lock").string() + "); the store is left as it is\n";
+  const struct {
+    std::vector<std::string> args;
+    const char* prefix;
+  } refused[] = {
+      {{"--headless", "--scene", "GamePlay2", "--autoplay", "--seed", "2", "--max-seconds", "30",
+        "--data-dir", Dir()},
+       "rimshot: "},
+      {{"prefs", "set", "TotalLevelreward", "int", "1000000", "--data-dir", Dir()},
+       "rimshot prefs: "},
+      {{"prefs", "delete", "TotalLevelreward", "--data-dir", Dir()}, "rimshot prefs: "},
+  };
+  for (const auto& run : refused) {
+    SCOPED_TRACE(run.args[0] + " " + run.args[1]);
+    const Result r = Rimshot(run.args, std::chrono::seconds(30));
+    EXPECT_EQ(r.exitCode, 3) << r.out;
+    EXPECT_EQ(r.stdErr, run.prefix + says);
+    EXPECT_EQ(r.Count("pLAYmUSIC"), 0u) << "nothing ran";
+  }
+  EXPECT_EQ(Rimshot({"prefs", "get", "lastselectedMode", "--data-dir", Dir()}).stdOut, "1\n")
+      << "reading needs no hold";
+
+  // More payments after the refusals, then a clean end.
+  const size_t seen = first.text.size();
+  ASSERT_TRUE(first.ReadUntil("I Lvl_complete_Mode__Level_1\n", 120)) << first.text.substr(seen);
+  ASSERT_EQ(kill(first.pid, SIGTERM), 0);
+  const Result r = first.Finish();
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  const LedgerReading ledger = ReadLedger(r.out);
+  EXPECT_EQ(ledger.broken, "");
+  ASSERT_GE(ledger.lines, 2) << r.out;
+  EXPECT_EQ(Rimshot({"prefs", "get", "TotalLevelreward", "--data-dir", Dir()}).stdOut,
+            std::to_string(*ledger.last) + "\n");
+  // Held only while a program runs.
+  EXPECT_EQ(Rimshot({"prefs", "set", "coins", "int", "5", "--data-dir", Dir()}).exitCode, 0);
 }
