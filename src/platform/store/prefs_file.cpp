@@ -169,13 +169,13 @@ void PrefsFile::CheckWritable() {
 }
 
 void PrefsFile::ChooseJournal() {
-  // With a write-ahead log each commit is one append to the log, done with write() before the
-  // commit returns. A killed process loses nothing the kernel has been handed, so NORMAL (no
-  // flush per commit) keeps every acknowledged write through a kill; only a power cut can drop
-  // the last few commits, and even then the file stays sound. Without the log (a file system
-  // that cannot share memory) the rollback journal needs FULL to stay sound through a power cut.
-  std::string mode = QueryText("PRAGMA journal_mode=WAL");
-  QueryText(mode == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
+  // With a write-ahead log each commit is one append to the log. NORMAL would keep every
+  // acknowledged write through a kill (the kernel has been handed it) but not through a power
+  // cut, which takes the last commits with it: coins paid, a ball bought. FULL flushes the log
+  // to the disk before each commit returns, one fdatasync a commit. Without the log (a file
+  // system that cannot share memory) the rollback journal needs FULL as well.
+  QueryText("PRAGMA journal_mode=WAL");
+  QueryText("PRAGMA synchronous=FULL");
 }
 
 void PrefsFile::CheckOrCreateTable() {
