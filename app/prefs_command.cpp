@@ -98,7 +98,25 @@ int RunPrefsCommand(const PrefsCommand& command) {
                          : std::holds_alternative<float>(value)
                              ? store->SetFloat(key, std::get<float>(value))
                              : store->SetString(key, std::get<std::string>(value));
-    return written ? 0 : kStoreUnusable;
+    if (!written) return kStoreUnusable;
+    // A file can undo a write with a trigger of its own and still report it done.
+    const engine::Result<std::optional<engine::PrefValue>> kept = store->ReadBack(key);
+    if (!kept) {
+      std::cerr << "rimshot prefs: " << kept.error() << "\n";
+      return kStoreUnusable;
+    }
+    if (*kept != value) {
+      const auto shown = [](const engine::PrefValue& v) {
+        return std::string(engine::TypeName(engine::TypeOf(v))) + " " +
+               Escaped(engine::ValueText(v));
+      };
+      std::cerr << "rimshot prefs: " << store->path().string() << " did not keep \"" << Escaped(key)
+                << "\" = " << shown(value) << " (it reads back as "
+                << (*kept ? shown(**kept) : std::string("absent"))
+                << "); something in the file undoes the write\n";
+      return kStoreUnusable;
+    }
+    return 0;
   }
   const auto entry =
       std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.key == key; });

@@ -198,6 +198,18 @@ std::vector<PreferenceStore::Entry> PreferenceStore::Entries() const {
   return entries;
 }
 
+Result<std::optional<PrefValue>> PreferenceStore::ReadBack(std::string_view key) const {
+  if (!file_) {
+    auto it = values_.find(key);
+    return it == values_.end() ? std::nullopt : std::optional<PrefValue>(it->second);
+  }
+  try {
+    return file_->Get(key);
+  } catch (const SqliteError& e) {
+    return Fail(Named(path_) + " cannot be read (" + e.reason() + ")");
+  }
+}
+
 bool PreferenceStore::Apply(Write write) {
   if (write.value) {
     auto it = values_.find(write.key);

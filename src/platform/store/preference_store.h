@@ -76,6 +76,12 @@ class PreferenceStore {
   // the file replaces its row.
   const std::vector<BadRow>& BadRows() const { return badRows_; }
 
+  // What the file itself holds under `key`, read afresh rather than from memory, for support
+  // tools to check that a write was kept: a file's own trigger can delete or change a row as
+  // it is written. None when the row is absent or its value does not fit its type; memory's
+  // value for a store in memory only. An error when the file cannot be read.
+  Result<std::optional<PrefValue>> ReadBack(std::string_view key) const;
+
   // Empty for a store that lives in memory only.
   const std::filesystem::path& path() const { return path_; }
   bool persistent() const { return file_ != nullptr; }

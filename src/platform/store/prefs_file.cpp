@@ -230,6 +230,18 @@ PrefsFile::Rows PrefsFile::Load() {
   return rows;
 }
 
+std::optional<PrefValue> PrefsFile::Get(std::string_view key) {
+  SqliteStatement query(db_.get(), "SELECT key, type, value FROM prefs WHERE key = ?1");
+  query.BindText(1, key);
+  std::optional<PrefValue> found;
+  if (query.Step()) {
+    PrefValue value;
+    if (ReadValue(query, query.ColumnType(2), value)) found = std::move(value);
+  }
+  query.Reset();
+  return found;
+}
+
 void PrefsFile::Put(std::string_view key, const PrefValue& value) {
   BindValue(put_->BindText(1, key).BindText(2, TypeName(TypeOf(value))), 3, value).Run();
 }
