@@ -12,6 +12,7 @@
 #include "platform/store/preference_store.h"
 #include "platform/store/prefs.h"
 #include "scenes/game_runtime.h"
+#include "ui/store_watch.h"
 
 class Monkey;
 
@@ -38,7 +39,8 @@ class GameApp {
   // to stop with (2 a bad script or scene, kStoreUnusable), or 0 to go on. Nothing
   // may run before it has returned 0.
   int Prepare();
-  // Runs until quit or the run-time limit; returns the exit code.
+  // Runs until quit or the run-time limit; returns the exit code: 0, or kStoreUnusable when the
+  // store turns writes down and a write tried again a little later is turned down too.
   int Run();
 
  private:
@@ -53,6 +55,7 @@ class GameApp {
   // Declared before the runtime, so the game's objects can still write as they are destroyed.
   std::unique_ptr<engine::PreferenceStore> store_;
   std::optional<engine::Prefs::Binding> prefsBinding_;
+  std::optional<StoreWatch> storeWatch_;
   scenes::GameRuntime runtime_;
   std::optional<engine::NativeWindow> nativeWindow_;
   std::unique_ptr<engine::WindowedRun> window_;

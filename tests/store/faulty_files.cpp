@@ -179,6 +179,10 @@ FaultyFiles::~FaultyFiles() {
   real = nullptr;
 }
 
+void FaultyFiles::Strike(Fault f) {
+  fault = f;
+}
+
 bool FaultyFiles::Unflushed() const {
   return unflushedFiles > 0;
 }

@@ -26,6 +26,9 @@ class FaultyFiles {
   FaultyFiles& operator=(const FaultyFiles&) = delete;
   ~FaultyFiles();
 
+  // The machine fails this way from now on, on files already open too.
+  void Strike(Fault fault);
+
   // Whether an open file holds writes not flushed to the disk (fsync) since: what a power cut
   // at this moment would lose.
   bool Unflushed() const;

@@ -171,10 +171,13 @@ bool PreferenceStore::Batch(const std::function<void()>& writes) {
   } catch (const SqliteError& e) {
     file_->Rollback();
     Undo(done);
+    refusal_ = e.what();
+    ++refusals_;
     Log::Error("Preference store " + path_.string() + ": cannot commit a batch of " +
                std::to_string(done.writes.size()) + " writes (" + e.what() + ")");
     return false;
   }
+  refusal_.clear();
   for (const Write& write : done.writes) ForgetBadRow(write);
   for (const auto& action : done.afterCommit) action();
   return true;
@@ -186,6 +189,20 @@ void PreferenceStore::AfterCommit(std::function<void()> action) {
   } else {
     action();
   }
+}
+
+bool PreferenceStore::TryWriting() {
+  if (!file_) return true;
+  try {
+    file_->Rewrite();
+  } catch (const SqliteError& e) {
+    file_->Rollback();
+    refusal_ = e.what();
+    ++refusals_;
+    return false;
+  }
+  refusal_.clear();
+  return true;
 }
 
 std::vector<PreferenceStore::Entry> PreferenceStore::Entries() const {
@@ -229,9 +246,12 @@ bool PreferenceStore::Apply(Write write) {
   } catch (const SqliteError& e) {
     std::string what =
         write.wipe ? "cannot delete every key" : "cannot write \"" + write.key + "\"";
+    refusal_ = e.what();
+    ++refusals_;
     Log::Error("Preference store " + path_.string() + ": " + what + " (" + e.what() + ")");
     return false;
   }
+  refusal_.clear();
   ApplyToMemory(write, nullptr);
   ForgetBadRow(write);
   return true;

@@ -69,6 +69,16 @@ class PreferenceStore {
   // fails. For what must only be told of writes that last (a log line a kill must not outrun).
   void AfterCommit(std::function<void()> action);
 
+  // Why the file refused the last write that went to it (a lock another program holds, a full
+  // or failing disk), until a write reaches the file again; empty while it takes writes.
+  const std::string& refusal() const { return refusal_; }
+  // How many writes the file has turned down since the store was opened.
+  uint64_t refusals() const { return refusals_; }
+  // Tries the file with a write that changes nothing stored but is committed and flushed as
+  // every write is. True, clearing refusal(), when the file took it; false, with the reason in
+  // refusal(), when it refused. Nothing is written to a store in memory only.
+  bool TryWriting();
+
   // Everything stored, sorted by key, for support tools.
   std::vector<Entry> Entries() const;
   // The rows of the file whose value does not fit their type, sorted by key, for support
@@ -120,6 +130,8 @@ class PreferenceStore {
   std::optional<PendingBatch> batch_;
   Map values_;
   std::vector<BadRow> badRows_;
+  std::string refusal_;
+  uint64_t refusals_ = 0;
 };
 
 }  // namespace engine

@@ -260,6 +260,15 @@ void PrefsFile::RemoveAll() {
   removeAll_->Run();
 }
 
+void PrefsFile::Rewrite() {
+  // The header's user version, which the store leaves alone: setting it, even to what it
+  // holds, writes the file's first page.
+  const std::string version = QueryText("PRAGMA user_version");
+  Begin();
+  SqliteStatement(db_.get(), ("PRAGMA user_version = " + version).c_str()).Run();
+  Commit();
+}
+
 void PrefsFile::Begin() {
   begin_->Run();
 }

@@ -47,6 +47,10 @@ class PrefsFile {
   void Remove(std::string_view key);
   void RemoveAll();
 
+  // Commits a transaction that writes the file's header back as it is: the write lock, the
+  // log and the flush as for any write, nothing stored changed.
+  void Rewrite();
+
   void Begin();
   void Commit();
   // Undoes an open transaction; nothing happens when SQLite has already rolled it back.
