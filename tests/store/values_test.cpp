@@ -289,12 +289,6 @@ TEST_F(StoreValues, SettingAFloatThatIsNoFiniteNumberIsRefused) {
             (std::vector<std::vector<std::string>>{{"volume", "0.25"}}));
 }
 
-}  // namespace
-}  // namespace engine
-
-namespace engine {
-namespace {
-
 // Memory says what was written; reading back asks the file, which a trigger of its own may
 // have made delete or change the row.
 TEST_F(StoreValues, ReadingBackGivesWhatTheFileHoldsNotWhatMemoryHolds) {
