@@ -116,6 +116,12 @@ int GameApp::Prepare() {
   // Only a run that will go ahead may make the data folder, touch the player's file or show
   // its window. The store opens, checking its file through, on a thread of its own while the
   // window gets its renderer.
+  engine::Result<engine::FolderLock> lock = engine::FolderLock::Take(options_.dataDir);
+  if (!lock) {
+    std::cerr << "rimshot: " << lock.error() << "\n";
+    return kStoreUnusable;
+  }
+  folderLock_.emplace(std::move(*lock));
   std::unique_ptr<engine::PreferenceStore> store;
   std::string failure;
   {
@@ -137,6 +143,7 @@ int GameApp::Prepare() {
   }
   store_ = std::move(store);
   prefsBinding_.emplace(*store_);
+  storeWatch_.emplace(*store_, runtime_.engine);
   runtime_.KeepConsentIn(options_.dataDir / "consent.txt");
   if (window_) window_->window().Show();
   return 0;
@@ -177,6 +184,11 @@ int GameApp::Run() {
       }
     }
     runtime_.Step(dt);
+    if (const engine::Status kept = storeWatch_->AfterFrame(); !kept) {
+      std::cerr << "rimshot: " << kept.error() << "\n";
+      runtime_.engine.RequestQuit();
+      return kStoreUnusable;
+    }
     // Once the first frame is out: the clips the first scene did not need, and the allocator
     // as the rest of the run has it.
     if (!started && (!window_ || window_->renderer().framesDrawn() > 0)) {
@@ -186,6 +198,13 @@ int GameApp::Run() {
     }
   }
   runtime_.engine.RequestQuit();
+  // The quit's own saves, or a refusal not yet tried again: a run whose store still turns
+  // writes down does not end as one that kept everything.
+  if (!store_->refusal().empty() && !store_->TryWriting()) {
+    std::cerr << "rimshot: Preference store " << store_->path().string() << " refuses writes ("
+              << store_->refusal() << "); what the run wrote last is not saved\n";
+    return kStoreUnusable;
+  }
   return 0;
 }
 

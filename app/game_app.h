@@ -8,9 +8,11 @@
 #include "app/options.h"
 #include "platform/audio/clip_library.h"
 #include "platform/render/windowed_run.h"
+#include "platform/store/folder_lock.h"
 #include "platform/store/preference_store.h"
 #include "platform/store/prefs.h"
 #include "scenes/game_runtime.h"
+#include "ui/store_watch.h"
 
 class Monkey;
 
@@ -32,11 +34,13 @@ class GameApp {
   // `videoStarted` as for NativeWindow.
   static std::optional<engine::NativeWindow> OpenWindow(Options& options,
                                                         const std::function<void()>& videoStarted);
-  // Checks the script and the start scene, then opens the store and shows the window; returns an
-  // exit code to stop with (2 a bad script or scene, kStoreUnusable), or 0 to go on. Nothing
+  // Checks the script and the start scene, then takes the data folder (refused while another
+  // game or prefs command holds it), opens the store and shows the window; returns an exit code
+  // to stop with (2 a bad script or scene, kStoreUnusable), or 0 to go on. Nothing
   // may run before it has returned 0.
   int Prepare();
-  // Runs until quit or the run-time limit; returns the exit code.
+  // Runs until quit or the run-time limit; returns the exit code: 0, or kStoreUnusable when the
+  // store turns writes down and a write tried again a little later is turned down too.
   int Run();
 
  private:
@@ -46,9 +50,12 @@ class GameApp {
   bool Finished() const;
 
   Options options_;
+  // Held from before the store opens until after it has closed.
+  std::optional<engine::FolderLock> folderLock_;
   // Declared before the runtime, so the game's objects can still write as they are destroyed.
   std::unique_ptr<engine::PreferenceStore> store_;
   std::optional<engine::Prefs::Binding> prefsBinding_;
+  std::optional<StoreWatch> storeWatch_;
   scenes::GameRuntime runtime_;
   std::optional<engine::NativeWindow> nativeWindow_;
   std::unique_ptr<engine::WindowedRun> window_;

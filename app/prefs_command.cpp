@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 
 #include "app/prefs_encodings.h"
 #include "app/prefs_request.h"
 #include "platform/core/log.h"
+#include "platform/store/folder_lock.h"
 #include "platform/store/preference_store.h"
 
 namespace app {
@@ -55,6 +57,17 @@ int RunPrefsCommand(const PrefsCommand& command) {
     return 0;
   }
 
+  // A write beside a running game would be undone by the game's own copy of the store: a
+  // command that writes holds the folder as a game does. Reading needs no hold.
+  std::optional<engine::FolderLock> lock;
+  if (request.action == Action::Set || request.action == Action::Delete) {
+    engine::Result<engine::FolderLock> taken = engine::FolderLock::Take(request.dataDir);
+    if (!taken) {
+      std::cerr << "rimshot prefs: " << taken.error() << "\n";
+      return kStoreUnusable;
+    }
+    lock.emplace(std::move(*taken));
+  }
   engine::Result<std::unique_ptr<engine::PreferenceStore>> opened =
       engine::PreferenceStore::Open(request.dataDir / "prefs.sqlite3");
   if (!opened) {
@@ -85,7 +98,25 @@ int RunPrefsCommand(const PrefsCommand& command) {
                          : std::holds_alternative<float>(value)
                              ? store->SetFloat(key, std::get<float>(value))
                              : store->SetString(key, std::get<std::string>(value));
-    return written ? 0 : kStoreUnusable;
+    if (!written) return kStoreUnusable;
+    // A file can undo a write with a trigger of its own and still report it done.
+    const engine::Result<std::optional<engine::PrefValue>> kept = store->ReadBack(key);
+    if (!kept) {
+      std::cerr << "rimshot prefs: " << kept.error() << "\n";
+      return kStoreUnusable;
+    }
+    if (*kept != value) {
+      const auto shown = [](const engine::PrefValue& v) {
+        return std::string(engine::TypeName(engine::TypeOf(v))) + " " +
+               Escaped(engine::ValueText(v));
+      };
+      std::cerr << "rimshot prefs: " << store->path().string() << " did not keep \"" << Escaped(key)
+                << "\" = " << shown(value) << " (it reads back as "
+                << (*kept ? shown(**kept) : std::string("absent"))
+                << "); something in the file undoes the write\n";
+      return kStoreUnusable;
+    }
+    return 0;
   }
   const auto entry =
       std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.key == key; });

@@ -67,6 +67,7 @@
 #include "ui/splash_manager.h"
 #include "ui/splashloading.h"
 #include "ui/splashscene.h"
+#include "ui/store_refused_notice.h"
 #include "ui/sure_listner.h"
 #include "ui/ui_manager.h"
 
@@ -111,6 +112,7 @@ engine::ComponentRegistry MakeComponentRegistry() {
   r.Add<GameManager>("GameManager");
   r.Add<UIManager>("UIManager");
   r.Add<MessageListner>("MessageListner");
+  r.Add<StoreRefusedNotice>("StoreRefusedNotice");
   // Menu flow
   r.Add<SplashManager>("SplashManager");
   r.Add<Splashscene>("Splashscene");

@@ -202,6 +202,41 @@ TEST_F(Program, AStoreLockedByAnotherProcessStopsTheRunAndIsLeftAsItIs) {
         << entry.path();
 }
 
+// A file can undo a write with a trigger of its own while SQLite reports the write done: the
+// command reads the value back and says when the file did not keep it.
+TEST_F(Program, PrefsSetSaysWhenTheFileDoesNotKeepTheValue) {
+  ASSERT_EQ(Prefs(*this, {"set", "gems", "int", "1"}).exitCode, 0);
+  Sql(*this,
+      "CREATE TRIGGER gone AFTER INSERT ON prefs WHEN NEW.key = 'coins' "
+      "BEGIN DELETE FROM prefs WHERE key = NEW.key; END;"
+      "CREATE TRIGGER zero AFTER UPDATE ON prefs WHEN NEW.key = 'gems' "
+      "BEGIN UPDATE prefs SET value = 0 WHERE key = NEW.key; END;");
+  const std::string file = (dir / "prefs.sqlite3").string();
+  const struct {
+    std::vector<std::string> args;
+    std::string says;
+  } cases[] = {
+      {{"set", "coins", "int", "5"},
+       "rimshot prefs: " + file +
+           " did not keep \"coins\" = int 5 (it reads back as absent); something in the file "
+           "undoes the write\n"},
+      {{"set", "gems", "int", "7"},
+       "rimshot prefs: " + file +
+           " did not keep \"gems\" = int 7 (it reads back as int 0); something in the file "
+           "undoes the write\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    const Result r = Prefs(*this, c.args);
+    EXPECT_EQ(r.exitCode, 3) << r.out;
+    EXPECT_EQ(r.stdErr, c.says);
+  }
+  const Result kept = Prefs(*this, {"set", "name", "string", "Ann"});
+  EXPECT_EQ(kept.exitCode, 0) << kept.out;
+  EXPECT_EQ(kept.stdErr, "");
+  EXPECT_EQ(Prefs(*this, {"list"}).stdOut, "gems\tint\t0\nname\tstring\tAnn\n");
+}
+
 // The support command speaks the game's encodings both ways, so a save can be read and mended
 // without decoding Base64 by hand; what it writes is the text a plain SQLite client sees.
 TEST_F(Program, PrefsWritesAndReadsTheGamesEncodings) {

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "coin_ledger_lines.h"
 #include "run_program.h"
 
 extern char** environ;
@@ -83,6 +85,47 @@ struct Child {
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.out = text;
     return r;
+  }
+};
+
+// A plain SQLite client in the middle of a write on `file`: it holds the file's write lock
+// until this goes, and then ends, the write undone.
+struct ClientWriting {
+  pid_t pid = -1;
+  int in = -1;
+
+  explicit ClientWriting(const std::filesystem::path& file) {
+    int toClient[2], fromClient[2];
+    EXPECT_EQ(pipe(toClient), 0);
+    EXPECT_EQ(pipe(fromClient), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toClient[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fromClient[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, toClient[1]);
+    posix_spawn_file_actions_addclose(&actions, fromClient[0]);
+    std::string program = "sqlite3", name = file.string();
+    char* argv[] = {program.data(), name.data(), nullptr};
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv, environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(toClient[0]);
+    close(fromClient[1]);
+    in = toClient[1];
+    const std::string sql = "BEGIN IMMEDIATE;\nSELECT 'held';\n";
+    EXPECT_EQ(write(in, sql.data(), sql.size()), static_cast<ssize_t>(sql.size()));
+    std::string said;
+    std::array<char, 64> buffer;
+    for (ssize_t n; said.find("held\n") == std::string::npos &&
+                    (n = read(fromClient[0], buffer.data(), buffer.size())) > 0;)
+      said.append(buffer.data(), static_cast<size_t>(n));
+    close(fromClient[0]);
+    EXPECT_EQ(said, "held\n") << "the client holds the write lock";
+  }
+  ClientWriting(const ClientWriting&) = delete;
+  ClientWriting& operator=(const ClientWriting&) = delete;
+  ~ClientWriting() {
+    close(in);
+    if (pid > 0) waitpid(pid, nullptr, 0);
   }
 };
 
@@ -401,5 +444,131 @@ TEST_F(Program, TermAndInterruptEndAWindowedRunCleanlyAndQuickly) {
     EXPECT_LT(took.count(), 2.0);
     EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3-wal")) << "the store was closed";
     EXPECT_EQ(("\n" + r.out).find("\nE "), std::string::npos) << r.out;
+  }
+}
+
+// Each game keeps its own copy of the store and writes it back, so a second one on a folder in
+// use would undo the first one's payments. It refuses to start, and so does a prefs command
+// that would write; reading goes on. The first game plays on and every payment it logged is
+// in the file.
+TEST_F(Program, ASecondGameOnAFolderInUseExitsThreeAndTheFirstLosesNothing) {
+  ASSERT_EQ(Rimshot({"prefs", "set", "lastselectedMode", "int", "1", "--data-dir", Dir()}).exitCode,
+            0);
+  Child first(
+      {"--headless", "--scene", "GamePlay2", "--autoplay", "--seed", "1", "--data-dir", Dir()});
+  ASSERT_GT(first.pid, 0);
+  ASSERT_TRUE(first.ReadUntil("I TotalLevelreward ", 60)) << first.text;
+
+  const std::string says =
+      "Data folder " + Dir() + " is in use by another game or prefs command (it holds " +
+      (dir / "prefs.sqlite3.lock").string() + "); the store is left as it is\n";
+  const struct {
+    std::vector<std::string> args;
+    const char* prefix;
+  } refused[] = {
+      {{"--headless", "--scene", "GamePlay2", "--autoplay", "--seed", "2", "--max-seconds", "30",
+        "--data-dir", Dir()},
+       "rimshot: "},
+      {{"prefs", "set", "TotalLevelreward", "int", "1000000", "--data-dir", Dir()},
+       "rimshot prefs: "},
+      {{"prefs", "delete", "TotalLevelreward", "--data-dir", Dir()}, "rimshot prefs: "},
+  };
+  for (const auto& run : refused) {
+    SCOPED_TRACE(run.args[0] + " " + run.args[1]);
+    const Result r = Rimshot(run.args, std::chrono::seconds(30));
+    EXPECT_EQ(r.exitCode, 3) << r.out;
+    EXPECT_EQ(r.stdErr, run.prefix + says);
+    EXPECT_EQ(r.Count("pLAYmUSIC"), 0u) << "nothing ran";
+  }
+  EXPECT_EQ(Rimshot({"prefs", "get", "lastselectedMode", "--data-dir", Dir()}).stdOut, "1\n")
+      << "reading needs no hold";
+
+  // More payments after the refusals, then a clean end.
+  const size_t seen = first.text.size();
+  ASSERT_TRUE(first.ReadUntil("I Lvl_complete_Mode__Level_1\n", 120)) << first.text.substr(seen);
+  ASSERT_EQ(kill(first.pid, SIGTERM), 0);
+  const Result r = first.Finish();
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  const LedgerReading ledger = ReadLedger(r.out);
+  EXPECT_EQ(ledger.broken, "");
+  ASSERT_GE(ledger.lines, 2) << r.out;
+  EXPECT_EQ(Rimshot({"prefs", "get", "TotalLevelreward", "--data-dir", Dir()}).stdOut,
+            std::to_string(*ledger.last) + "\n");
+  // Held only while a program runs.
+  EXPECT_EQ(Rimshot({"prefs", "set", "coins", "int", "5", "--data-dir", Dir()}).exitCode, 0);
+}
+
+// The store turns writes down during a run: another program holds its write lock (as a plain
+// SQLite client in the middle of a write does, from before the start: the store opens and
+// reads, but cannot write), or the disk has no room for the run's writes (a file size limit,
+// the same refusal a full disk gives). The player is told at the first refusal, nothing is
+// shown as paid that the store did not keep, and a write tried again 3 s later is refused too:
+// the run ends with one error and exit code 3, not 0.
+TEST_F(Program, AStoreThatTurnsWritesDownIsToldToThePlayerAndEndsTheRunWithExitThree) {
+  const std::filesystem::path file = dir / "prefs.sqlite3";
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    const char* reason;
+    size_t fileSizeLimitKb;  // 0: the write lock is held instead
+  } cases[] = {
+      {"held write lock",
+       {"--headless", "--scene", "MainMenu", "--script", (dir / "claim.txt").string(),
+        "--max-seconds", "30"},
+       "cannot write: database is locked",
+       0},
+      // The smallest limit the store opens under: its shared-memory index is 32 KB.
+      {"full disk",
+       {"--headless", "--scene", "GamePlay2", "--autoplay", "--seed", "1", "--max-seconds", "60"},
+       "disk I/O error",
+       32},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir);
+    ConsentAnsweredBefore(dir);
+    ASSERT_EQ(
+        Rimshot({"prefs", "set", "lastselectedMode", "int", "1", "--data-dir", Dir()}).exitCode, 0);
+    ASSERT_EQ(
+        Rimshot({"prefs", "set", "TotalLevelreward", "int", "250", "--data-dir", Dir()}).exitCode,
+        0);
+    // A first start's daily reward pays at Claim; the dump is taken once the watch has told.
+    std::ofstream(dir / "claim.txt") << "at 0.5 press Canvas/DailyRewardPanel/Window/Claim\n"
+                                     << "at 1 dump " << (dir / "claim.json").string() << "\n";
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--data-dir", Dir()});
+    Result r;
+    if (c.fileSizeLimitKb) {
+      args.insert(args.begin(), {"bash", "-c",
+                                 "trap '' XFSZ; ulimit -f " + std::to_string(c.fileSizeLimitKb) +
+                                     "; exec \"$0\" \"$@\"",
+                                 RIMSHOT_BINARY});
+      r = RunProgram(args);
+    } else {
+      const ClientWriting client(file);
+      r = Rimshot(args);
+    }
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 3) << r.out;
+    EXPECT_GE(r.Count("I pLAYmUSIC"), 1u) << "the run started";
+    EXPECT_EQ(r.Count(" turned a write down: the player is told, and the store is tried again\n"),
+              1u)
+        << r.out;
+    const std::string says = "rimshot: Preference store " + file.string() + " refuses writes (";
+    EXPECT_EQ(r.stdErr.rfind(says, 0), 0u) << r.stdErr;
+    EXPECT_NE(r.stdErr.find(c.reason), std::string::npos) << r.stdErr;
+    EXPECT_TRUE(r.stdErr.ends_with("); ending the run, so that nothing more goes unsaved\n"))
+        << r.stdErr;
+    const LedgerReading ledger = ReadLedger(r.out);
+    EXPECT_EQ(ledger.broken, "");
+    EXPECT_EQ(Rimshot({"prefs", "get", "TotalLevelreward", "--data-dir", Dir()}).stdOut,
+              std::to_string(250 + ledger.sum) + "\n")
+        << "every payment logged is stored";
+    if (!c.fileSizeLimitKb) {
+      EXPECT_EQ(ledger.lines, 0) << r.out;
+      EXPECT_EQ(ControlText(dir / "claim.json", "Canvas/MessagePopup/Okay"), "OKAY")
+          << "the popup is up";
+      EXPECT_EQ(ControlText(dir / "claim.json", "Canvas/MainMenuPanel/Coins"), "250");
+    }
   }
 }

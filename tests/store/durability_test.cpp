@@ -2,8 +2,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <random>
 
+#include "faulty_files.h"
 #include "must_open.h"
 #include "platform/core/log.h"
 #include "platform/store/preference_store.h"
@@ -50,6 +52,36 @@ TEST(StoreDurability, AcknowledgedWritesSurviveSigkill) {
     acknowledged = stored;
   }
   EXPECT_GT(acknowledged, 30);
+}
+
+// A power cut loses what the kernel has not yet written to the disk: each write the store
+// acknowledges (coins, balls, unlocks, the saved record) is flushed before the call returns.
+TEST(StoreDurability, AcknowledgedWritesAreOnTheDiskBeforeTheCallReturns) {
+  TempDir dir;
+  FaultyFiles power(FaultyFiles::Fault::PowerCut);
+  auto store = MustOpen(dir.path() / "prefs.sqlite3");
+  const struct {
+    const char* name;
+    std::function<bool(PreferenceStore&)> write;
+  } writes[] = {
+      {"a new key", [](PreferenceStore& s) { return s.SetInt("TotalLevelreward", 100); }},
+      {"a key's new value", [](PreferenceStore& s) { return s.SetInt("TotalLevelreward", 600); }},
+      {"a text", [](PreferenceStore& s) { return s.SetString("GunsUnlocked", "AgMAAAAF"); }},
+      {"a float", [](PreferenceStore& s) { return s.SetFloat("SoundVolume", 0.5f); }},
+      {"a delete", [](PreferenceStore& s) { return s.DeleteKey("SoundVolume"); }},
+      {"a batch",
+       [](PreferenceStore& s) {
+         return s.Batch([&] {
+           s.SetInt("TotalLevelreward", 100);
+           s.SetString("GunsUnlocked", "AgMAAAAH");
+         });
+       }},
+      {"a wipe", [](PreferenceStore& s) { return s.DeleteAll(); }},
+  };
+  for (const auto& w : writes) {
+    ASSERT_TRUE(w.write(*store)) << w.name;
+    EXPECT_FALSE(power.Unflushed()) << w.name << " is not on the disk yet";
+  }
 }
 
 }  // namespace

@@ -8,11 +8,13 @@ namespace {
 
 FaultyFiles::Fault fault;
 sqlite3_vfs* real = nullptr;
+int unflushedFiles = 0;
 
 // Our file, with the real one behind it in the same allocation.
 struct File {
   sqlite3_file base;
   bool mainDb;
+  bool unflushed;
 };
 constexpr size_t kRealOffset = (sizeof(File) + alignof(std::max_align_t) - 1) /
                                alignof(std::max_align_t) * alignof(std::max_align_t);
@@ -25,6 +27,11 @@ bool MainDb(sqlite3_file* f) {
 }
 bool Is(FaultyFiles::Fault f) {
   return fault == f;
+}
+void MarkUnflushed(sqlite3_file* f, bool unflushed) {
+  bool& mark = reinterpret_cast<File*>(f)->unflushed;
+  if (mark != unflushed) unflushedFiles += unflushed ? 1 : -1;
+  mark = unflushed;
 }
 
 int Close(sqlite3_file* f) {
@@ -42,13 +49,19 @@ int Write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
     errno = ENOSPC;
     return SQLITE_FULL;
   }
-  return Real(f)->pMethods->xWrite(Real(f), data, amount, offset);
+  const int rc = Real(f)->pMethods->xWrite(Real(f), data, amount, offset);
+  if (rc == SQLITE_OK) MarkUnflushed(f, true);
+  return rc;
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) {
-  return Real(f)->pMethods->xTruncate(Real(f), size);
+  const int rc = Real(f)->pMethods->xTruncate(Real(f), size);
+  if (rc == SQLITE_OK) MarkUnflushed(f, true);
+  return rc;
 }
 int Sync(sqlite3_file* f, int flags) {
-  return Real(f)->pMethods->xSync(Real(f), flags);
+  const int rc = Real(f)->pMethods->xSync(Real(f), flags);
+  if (rc == SQLITE_OK) MarkUnflushed(f, false);
+  return rc;
 }
 int FileSize(sqlite3_file* f, sqlite3_int64* size) {
   return Real(f)->pMethods->xFileSize(Real(f), size);
@@ -128,6 +141,7 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFla
   const int rc = real->xOpen(real, name, Real(f), flags, outFlags);
   if (rc != SQLITE_OK) return rc;
   reinterpret_cast<File*>(f)->mainDb = mainDb;
+  reinterpret_cast<File*>(f)->unflushed = false;
   f->pMethods = &kMethods;
   return SQLITE_OK;
 }
@@ -148,6 +162,7 @@ FaultyFiles::FaultyFiles(Fault f) : real_(sqlite3_vfs_find(nullptr)), layer_(*re
   if (real) throw std::logic_error("one FaultyFiles at a time");
   fault = f;
   real = real_;
+  unflushedFiles = 0;
   layer_.zName = "faulty";
   layer_.szOsFile = static_cast<int>(kRealOffset) + real_->szOsFile;
   layer_.pNext = nullptr;
@@ -162,4 +177,12 @@ FaultyFiles::~FaultyFiles() {
   sqlite3_vfs_unregister(&layer_);
   sqlite3_vfs_register(real_, 1);
   real = nullptr;
+}
+
+void FaultyFiles::Strike(Fault f) {
+  fault = f;
+}
+
+bool FaultyFiles::Unflushed() const {
+  return unflushedFiles > 0;
 }

@@ -289,5 +289,40 @@ TEST_F(StoreValues, SettingAFloatThatIsNoFiniteNumberIsRefused) {
             (std::vector<std::vector<std::string>>{{"volume", "0.25"}}));
 }
 
+// Memory says what was written; reading back asks the file, which a trigger of its own may
+// have made delete or change the row.
+TEST_F(StoreValues, ReadingBackGivesWhatTheFileHoldsNotWhatMemoryHolds) {
+  auto store = OpenStore();
+  RawSql(file_,
+         "CREATE TRIGGER gone AFTER INSERT ON prefs WHEN NEW.key = 'coins' "
+         "BEGIN DELETE FROM prefs WHERE key = NEW.key; END;"
+         "CREATE TRIGGER word AFTER INSERT ON prefs WHEN NEW.key = 'name' "
+         "BEGIN UPDATE prefs SET type = 'int', value = 'abc' WHERE key = NEW.key; END;");
+  ASSERT_TRUE(store->SetInt("coins", 5));
+  ASSERT_TRUE(store->SetString("name", "Ann"));
+  ASSERT_TRUE(store->SetFloat("volume", 0.25f));
+  const struct {
+    const char* key;
+    std::optional<PrefValue> inMemory;
+    std::optional<PrefValue> inFile;
+  } cases[] = {
+      {"coins", PrefValue(int32_t{5}), std::nullopt},
+      {"name", PrefValue("Ann"), std::nullopt},  // a value that does not fit its type
+      {"volume", PrefValue(0.25f), PrefValue(0.25f)},
+      {"never", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(store->HasKey(c.key), c.inMemory.has_value());
+    const Result<std::optional<PrefValue>> read = store->ReadBack(c.key);
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_EQ(*read, c.inFile);
+  }
+  auto memory = PreferenceStore::InMemory();
+  memory->SetInt("coins", 5);
+  EXPECT_EQ(*memory->ReadBack("coins"), PrefValue(int32_t{5}));
+  EXPECT_EQ(*memory->ReadBack("never"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace engine

@@ -171,10 +171,13 @@ bool PreferenceStore::Batch(const std::function<void()>& writes) {
   } catch (const SqliteError& e) {
     file_->Rollback();
     Undo(done);
+    refusal_ = e.what();
+    ++refusals_;
     Log::Error("Preference store " + path_.string() + ": cannot commit a batch of " +
                std::to_string(done.writes.size()) + " writes (" + e.what() + ")");
     return false;
   }
+  refusal_.clear();
   for (const Write& write : done.writes) ForgetBadRow(write);
   for (const auto& action : done.afterCommit) action();
   return true;
@@ -188,6 +191,20 @@ void PreferenceStore::AfterCommit(std::function<void()> action) {
   }
 }
 
+bool PreferenceStore::TryWriting() {
+  if (!file_) return true;
+  try {
+    file_->Rewrite();
+  } catch (const SqliteError& e) {
+    file_->Rollback();
+    refusal_ = e.what();
+    ++refusals_;
+    return false;
+  }
+  refusal_.clear();
+  return true;
+}
+
 std::vector<PreferenceStore::Entry> PreferenceStore::Entries() const {
   std::vector<Entry> entries;
   entries.reserve(values_.size());
@@ -196,6 +213,18 @@ std::vector<PreferenceStore::Entry> PreferenceStore::Entries() const {
   std::sort(entries.begin(), entries.end(),
             [](const Entry& a, const Entry& b) { return a.key < b.key; });
   return entries;
+}
+
+Result<std::optional<PrefValue>> PreferenceStore::ReadBack(std::string_view key) const {
+  if (!file_) {
+    auto it = values_.find(key);
+    return it == values_.end() ? std::nullopt : std::optional<PrefValue>(it->second);
+  }
+  try {
+    return file_->Get(key);
+  } catch (const SqliteError& e) {
+    return Fail(Named(path_) + " cannot be read (" + e.reason() + ")");
+  }
 }
 
 bool PreferenceStore::Apply(Write write) {
@@ -217,9 +246,12 @@ bool PreferenceStore::Apply(Write write) {
   } catch (const SqliteError& e) {
     std::string what =
         write.wipe ? "cannot delete every key" : "cannot write \"" + write.key + "\"";
+    refusal_ = e.what();
+    ++refusals_;
     Log::Error("Preference store " + path_.string() + ": " + what + " (" + e.what() + ")");
     return false;
   }
+  refusal_.clear();
   ApplyToMemory(write, nullptr);
   ForgetBadRow(write);
   return true;

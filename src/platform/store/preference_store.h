@@ -69,12 +69,28 @@ class PreferenceStore {
   // fails. For what must only be told of writes that last (a log line a kill must not outrun).
   void AfterCommit(std::function<void()> action);
 
+  // Why the file refused the last write that went to it (a lock another program holds, a full
+  // or failing disk), until a write reaches the file again; empty while it takes writes.
+  const std::string& refusal() const { return refusal_; }
+  // How many writes the file has turned down since the store was opened.
+  uint64_t refusals() const { return refusals_; }
+  // Tries the file with a write that changes nothing stored but is committed and flushed as
+  // every write is. True, clearing refusal(), when the file took it; false, with the reason in
+  // refusal(), when it refused. Nothing is written to a store in memory only.
+  bool TryWriting();
+
   // Everything stored, sorted by key, for support tools.
   std::vector<Entry> Entries() const;
   // The rows of the file whose value does not fit their type, sorted by key, for support
   // tools: the game reads their keys as absent. A write or delete of such a key that reaches
   // the file replaces its row.
   const std::vector<BadRow>& BadRows() const { return badRows_; }
+
+  // What the file itself holds under `key`, read afresh rather than from memory, for support
+  // tools to check that a write was kept: a file's own trigger can delete or change a row as
+  // it is written. None when the row is absent or its value does not fit its type; memory's
+  // value for a store in memory only. An error when the file cannot be read.
+  Result<std::optional<PrefValue>> ReadBack(std::string_view key) const;
 
   // Empty for a store that lives in memory only.
   const std::filesystem::path& path() const { return path_; }
@@ -114,6 +130,8 @@ class PreferenceStore {
   std::optional<PendingBatch> batch_;
   Map values_;
   std::vector<BadRow> badRows_;
+  std::string refusal_;
+  uint64_t refusals_ = 0;
 };
 
 }  // namespace engine

@@ -169,13 +169,13 @@ void PrefsFile::CheckWritable() {
 }
 
 void PrefsFile::ChooseJournal() {
-  // With a write-ahead log each commit is one append to the log, done with write() before the
-  // commit returns. A killed process loses nothing the kernel has been handed, so NORMAL (no
-  // flush per commit) keeps every acknowledged write through a kill; only a power cut can drop
-  // the last few commits, and even then the file stays sound. Without the log (a file system
-  // that cannot share memory) the rollback journal needs FULL to stay sound through a power cut.
-  std::string mode = QueryText("PRAGMA journal_mode=WAL");
-  QueryText(mode == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
+  // With a write-ahead log each commit is one append to the log. NORMAL would keep every
+  // acknowledged write through a kill (the kernel has been handed it) but not through a power
+  // cut, which takes the last commits with it: coins paid, a ball bought. FULL flushes the log
+  // to the disk before each commit returns, one fdatasync a commit. Without the log (a file
+  // system that cannot share memory) the rollback journal needs FULL as well.
+  QueryText("PRAGMA journal_mode=WAL");
+  QueryText("PRAGMA synchronous=FULL");
 }
 
 void PrefsFile::CheckOrCreateTable() {
@@ -230,6 +230,18 @@ PrefsFile::Rows PrefsFile::Load() {
   return rows;
 }
 
+std::optional<PrefValue> PrefsFile::Get(std::string_view key) {
+  SqliteStatement query(db_.get(), "SELECT key, type, value FROM prefs WHERE key = ?1");
+  query.BindText(1, key);
+  std::optional<PrefValue> found;
+  if (query.Step()) {
+    PrefValue value;
+    if (ReadValue(query, query.ColumnType(2), value)) found = std::move(value);
+  }
+  query.Reset();
+  return found;
+}
+
 void PrefsFile::Put(std::string_view key, const PrefValue& value) {
   BindValue(put_->BindText(1, key).BindText(2, TypeName(TypeOf(value))), 3, value).Run();
 }
@@ -246,6 +258,15 @@ void PrefsFile::Remove(std::string_view key) {
 
 void PrefsFile::RemoveAll() {
   removeAll_->Run();
+}
+
+void PrefsFile::Rewrite() {
+  // The header's user version, which the store leaves alone: setting it, even to what it
+  // holds, writes the file's first page.
+  const std::string version = QueryText("PRAGMA user_version");
+  Begin();
+  SqliteStatement(db_.get(), ("PRAGMA user_version = " + version).c_str()).Run();
+  Commit();
 }
 
 void PrefsFile::Begin() {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,9 @@ class PrefsFile {
   // Every row: those whose value fits their type, and those whose value does not (a float that
   // is no finite number among them).
   Rows Load();
+  // The value the file holds under `key` now; none when the row is absent or its value does not
+  // fit its type.
+  std::optional<PrefValue> Get(std::string_view key);
 
   // Inserts the key or replaces its type and value.
   void Put(std::string_view key, const PrefValue& value);
@@ -42,6 +46,10 @@ class PrefsFile {
   void Update(std::string_view key, const PrefValue& value);
   void Remove(std::string_view key);
   void RemoveAll();
+
+  // Commits a transaction that writes the file's header back as it is: the write lock, the
+  // log and the flush as for any write, nothing stored changed.
+  void Rewrite();
 
   void Begin();
   void Commit();
