@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <random>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -94,20 +94,23 @@ struct BallLines {
   std::vector<std::string> broken;  // a purchase at the wrong price or without its charge
 };
 
+// Whether all of `line` reads as `format`, whose last conversion is %n (sscanf's fields).
+template <class... Fields>
+bool Reads(const std::string& line, const char* format, Fields*... fields) {
+  int end = -1;
+  return std::sscanf(line.c_str(), format, fields..., &end) == sizeof...(Fields) &&
+         end == static_cast<int>(line.size());
+}
+
 BallLines ReadBalls(const std::string& out, const BallTable& table) {
-  static const std::regex bought(R"(I Ball (\d+) bought for (\d+) coins)");
-  static const std::regex charge(R"(I TotalLevelreward (-?\d+) -> (-?\d+))");
-  static const std::regex given(R"(I Ball (\d+) given)");
-  static const std::regex lent(R"(I Ball (\d+) lent for a trial)");
   BallLines r;
   std::optional<std::pair<int, long long>> charging;  // a purchase whose charge comes next
   std::istringstream in(out);
-  std::smatch m;
   for (std::string line; std::getline(in, line);) {
     if (line == "I FIRST" || line == "I nOTFIRST") r.panel = true;
-    if (std::regex_match(line, m, bought)) {
-      const int ball = std::stoi(m[1]);
-      const long long price = std::stoll(m[2]);
+    int ball = 0;
+    long long price = 0, from = 0, to = 0;
+    if (Reads(line, "I Ball %d bought for %lld coins%n", &ball, &price)) {
       if (charging) r.broken.push_back("no charge before: " + line);
       charging.reset();
       if (static_cast<size_t>(ball) >= table.price.size() ||
@@ -118,16 +121,16 @@ BallLines ReadBalls(const std::string& out, const BallTable& table) {
       } else {
         charging = {ball, price};
       }
-    } else if (charging && std::regex_match(line, m, charge)) {
-      if (std::stoll(m[1]) - std::stoll(m[2]) == charging->second)
+    } else if (charging && Reads(line, "I TotalLevelreward %lld -> %lld%n", &from, &to)) {
+      if (from - to == charging->second)
         r.bought.insert(charging->first);
       else
         r.broken.push_back("Ball " + std::to_string(charging->first) + " charged by " + line);
       charging.reset();
-    } else if (std::regex_match(line, m, given)) {
-      r.given.insert(std::stoi(m[1]));
-    } else if (std::regex_match(line, m, lent)) {
-      r.lent.insert(std::stoi(m[1]));
+    } else if (Reads(line, "I Ball %d given%n", &ball)) {
+      r.given.insert(ball);
+    } else if (Reads(line, "I Ball %d lent for a trial%n", &ball)) {
+      r.lent.insert(ball);
     }
   }
   // Killed between the purchase's commit and the charge's line: the coins' check sees the
