@@ -72,6 +72,7 @@ class FallbackEvent {
     for (const Entry& entry : list->entries) (entry.target->*entry.operation)();
   }
   // The lists replaced and not yet freed: none once a change has been made with no reader.
+  // Only while no other thread changes the event.
   size_t listsPutAside() const {
     size_t count = 0;
     for (const List* list = aside_.load(); list; list = list->putAside) ++count;
