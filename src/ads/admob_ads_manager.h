@@ -270,7 +270,8 @@ class AdmobAdsManager : public engine::Behaviour<AdmobAdsManager, MediationHandl
   void MediumBanner_HandleOnAdClosed3();
 
   // Views a later request of the same tier put out of their field: nothing refers to them any
-  // more, yet they stay where they were, as a phone keeps a view nobody destroyed.
+  // more, yet they stay where they were, as a phone keeps a view nobody destroyed, for as long
+  // as they have or may yet get an ad.
   std::vector<std::shared_ptr<engine::BannerView>> replacedBannerViews;
 
  private:

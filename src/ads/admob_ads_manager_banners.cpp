@@ -335,7 +335,13 @@ void AdmobAdsManager::LoadBanner(const BannerKind& kind) {
     if (kind.destroysReplacedView) {
       view->Destroy();
     } else {
-      replacedBannerViews.push_back(view);
+      // Of the views put out of their field only those that have or may yet get an ad are
+      // kept: a failed one shows nothing and never will, and a run without fill makes one at
+      // every request.
+      std::erase_if(replacedBannerViews, [](const std::shared_ptr<engine::BannerView>& replaced) {
+        return replaced->loadFailed();
+      });
+      if (!view->loadFailed()) replacedBannerViews.push_back(view);
     }
   }
   view = std::make_shared<engine::BannerView>(*ads, ADMOB_ID.*kind.units[tier], kind.size,

@@ -19,17 +19,24 @@ void AdmobAdsManager::LoadInterstitial() {
   if (IsInterstitialAdReady() || iAdStatus == AdLoadingStatus::Loading ||
       !PreferenceManager::GetAdsStatus() || adsStatus == AdType::NOAds || !Online())
     return;
+  // An entry stands for a request whose ad may yet fail to show, asking the next tier then. A
+  // request at a lower tier is that next request made, so it takes out the entry that asked
+  // for it, and a high request one left from the low tier's: each event holds at most the
+  // entry of the request under way.
+  const Fallback::Entry self{this, &AdmobAdsManager::LoadInterstitial};
   int tier = kLow;
   std::string unit = ADMOB_ID.ADMOB_INTERTITIAL_AD_ID_LOW_ECPM;
   if (Interstitial_High) {
     Logging::Log("QV >> Admob:iad:LoadRequest_H_Ecpm");
-    mediumECPM.Add({this, &AdmobAdsManager::LoadInterstitial});
+    mediumECPM.Add(self);
+    lowEcpm.Remove(self);
     AdmobGA_Helper::GA_Log(AdmobGAEvents::LoadInterstitialHighAd);
     tier = kHigh;
     unit = ADMOB_ID.ADMOB_INTERTITIAL_AD_ID_HIGH_ECPM;
   } else if (Interstitial_Medium) {
     Logging::Log("QV >> Admob:iad:LoadRequest_M_Ecpm");
-    lowEcpm.Add({this, &AdmobAdsManager::LoadInterstitial});
+    mediumECPM.Remove(self);
+    lowEcpm.Add(self);
     AdmobGA_Helper::GA_Log(AdmobGAEvents::LoadInterstitialMediumAd);
     tier = kMedium;
     unit = ADMOB_ID.ADMOB_INTERTITIAL_AD_ID_MEDIUM_ECPM;
@@ -55,17 +62,15 @@ void AdmobAdsManager::OnInterstitialLoaded(int tier, std::shared_ptr<engine::Int
   static constexpr AdmobGAEvents kLoaded[] = {AdmobGAEvents::InterstitialAdLoadedHigh,
                                               AdmobGAEvents::InterstitialAdLoadedMedium,
                                               AdmobGAEvents::InterstitialAdLoadedLow};
-  if (error) {
-    // The tier stays: the next request asks the same unit again.
+  if (error || !ad) {
+    // The tier stays: the next request asks the same unit again, and adds its own entry. The
+    // failed request's goes, as it has no ad that could fail to show.
     iAdStatus = AdLoadingStatus::NoInventory;
-    Logging::Log("QV >> Admob:iad:NoInventory  :: " + error->GetMessage());
+    Logging::Log(error ? "QV >> Admob:iad:NoInventory  :: " + error->GetMessage()
+                       : "QV >> Admob:iad:NoInventory ");
     AdmobGA_Helper::GA_Log(kNoInventory[tier]);
-    return;
-  }
-  if (!ad) {
-    iAdStatus = AdLoadingStatus::NoInventory;
-    Logging::Log("QV >> Admob:iad:NoInventory ");
-    AdmobGA_Helper::GA_Log(kNoInventory[tier]);
+    if (tier == kHigh) mediumECPM.Remove({this, &AdmobAdsManager::LoadInterstitial});
+    if (tier == kMedium) lowEcpm.Remove({this, &AdmobAdsManager::LoadInterstitial});
     return;
   }
   iAdStatus = AdLoadingStatus::Loaded;

@@ -61,10 +61,13 @@ void AdmobAdsManager::OnRewardedLoaded(int tier, std::shared_ptr<engine::Rewarde
                                               AdmobGAEvents::RewardedAdLoaded_M_Ecpm,
                                               AdmobGAEvents::RewardedAdLoaded_L_Ecpm};
   if (error || !ad) {
-    // The tier stays: the next request asks the same unit again.
+    // The tier stays: the next request asks the same unit again, and adds its own entry. The
+    // failed request's goes, as it has no video that could fail to show.
     rAdStatus = AdLoadingStatus::NoInventory;
     Logging::Log("QV >> Admob:rad:NoInventory:: " + (error ? error->GetMessage() : ""));
     AdmobGA_Helper::GA_Log(kNoInventory[tier]);
+    if (tier == kHigh) RewardVideoMediumECPM.Remove({this, &AdmobAdsManager::LoadRewardedVideo});
+    if (tier == kMedium) RewardVideoLowECPM.Remove({this, &AdmobAdsManager::LoadRewardedVideo});
     return;
   }
   rAdStatus = AdLoadingStatus::Loaded;

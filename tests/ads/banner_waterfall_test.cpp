@@ -180,9 +180,9 @@ TEST(BannerWaterfall, AHighFailureAsksTheMediumTierOncePerFallbackEntry) {
     EXPECT_TRUE(m.SmallBanner_Medium_ECPM->loaded());
     EXPECT_TRUE(m.SmallBanner_Medium_ECPM->visible()) << "the small kind hides nothing";
     EXPECT_TRUE(m.IsSmallBannerReady());
-    // A second request of a tier replaces the view in its field, which stays where it was:
-    // the second high view, then the second medium one.
-    EXPECT_EQ(m.replacedBannerViews.size(), 2u * static_cast<size_t>(c.entries - 1));
+    // A second request of a tier replaces the view in its field, which stays where it was
+    // while it may get an ad: the first medium view, not the first high one, which failed.
+    EXPECT_EQ(m.replacedBannerViews.size(), static_cast<size_t>(c.entries - 1));
     // The second high failure finds the tier moved on and changes nothing.
     EXPECT_EQ(log.Count("QV >> Admob:smallBanner:NoInventory_H_Ecpm :: No fill."), 1u);
     EXPECT_EQ(log.Count("QV >> Admob:smallBanner:LoadRequest_M_Ecpm"),
@@ -195,6 +195,25 @@ TEST(BannerWaterfall, AHighFailureAsksTheMediumTierOncePerFallbackEntry) {
 
 // Every kind failing at every tier: the waterfall walks high, medium, low, asking each unit
 // once, and the low failure leaves each kind where its table says, with its status.
+// Without fill the small banner and the medium rectangle end at their low tier, and each new
+// request there (a start-up after consent was withdrawn makes one of each) replaces a view
+// whose load failed: such a view shows nothing and never will, and is not kept.
+TEST(BannerWaterfall, ReplacedViewsWhoseLoadFailedAreNotKept) {
+  BannerWorld world("banner=nofill,mrec=nofill");
+  AdmobAdsManager& m = *world.manager;
+  ASSERT_TRUE(AdmobAdsManager::SmallBanner_LowEcpm);
+  ASSERT_TRUE(AdmobAdsManager::MediumBanner_Low_Ecpm);
+  for (int i = 0; i < 20; ++i) {
+    m.LoadSmallBanner();
+    m.LoadMediumBanner();
+    world.Run(0.6);
+  }
+  ASSERT_TRUE(m.SmallBanner_Low_ECPM);
+  EXPECT_TRUE(m.SmallBanner_Low_ECPM->loadFailed());
+  EXPECT_TRUE(m.replacedBannerViews.empty()) << m.replacedBannerViews.size() << " kept";
+  EXPECT_LE(world.Shown(), 4u) << "the views in their fields, no more";
+}
+
 TEST(BannerWaterfall, EachKindFailingAtEveryTierEndsWhereItsLowFailureSays) {
   const struct {
     const char* kind;

@@ -9,9 +9,10 @@
 #include "platform/device/device.h"
 #include "platform/sdk/interstitial_ad.h"
 
-// A load error answers NoInventory and keeps the tier: the next request asks the high unit
-// again and adds a second fallback entry.
-TEST(InterstitialWaterfall, ALoadErrorKeepsTheTierAndTheNextRequestAsksItAgain) {
+// A load error answers NoInventory and keeps the tier; its request's fallback entry goes, as
+// no ad of it can fail to show: the next request asks the high unit again with an entry of its
+// own.
+TEST(InterstitialWaterfall, ALoadErrorKeepsTheTierTakesOutItsEntryAndTheNextRequestAsksAgain) {
   engine::Log::Capture log;
   InitialisedAdsWorld world("interstitial.high=error+fill");
   const AdmobId& id = world.manager->ADMOB_ID;
@@ -19,21 +20,21 @@ TEST(InterstitialWaterfall, ALoadErrorKeepsTheTierAndTheNextRequestAsksItAgain) 
   EXPECT_EQ(log.Count("QV >> Admob:iad:NoInventory  :: Internal error."), 1u)
       << testing::PrintToString(log.texts());
   EXPECT_TRUE(AdmobAdsManager::Interstitial_High);
-  EXPECT_EQ(AdmobAdsManager::mediumECPM.size(), 1u);
+  EXPECT_EQ(AdmobAdsManager::mediumECPM.size(), 0u);
   world.manager->LoadInterstitial();
   EXPECT_EQ(MediationHandler::iAdStatus, AdLoadingStatus::Loading);
   world.manager->LoadInterstitial();  // stops at Loading
   EXPECT_EQ(world.Requests(id.ADMOB_INTERTITIAL_AD_ID_HIGH_ECPM), 2u);
-  EXPECT_EQ(AdmobAdsManager::mediumECPM.size(), 2u);
+  EXPECT_EQ(AdmobAdsManager::mediumECPM.size(), 1u);
   world.Run(0.6);
   EXPECT_EQ(MediationHandler::iAdStatus, AdLoadingStatus::Loaded);
   EXPECT_TRUE(world.manager->IsInterstitialAdReady());
   EXPECT_EQ(log.Count("QV >> Admob:iad:Loaded "), 1u);
 }
 
-// A high ad that fails to show moves the waterfall to medium and asks once, although two
-// fallback entries wait; the medium ad opens and closes, which returns the tier to high and
-// leaves the medium ad destroyed.
+// A high ad that fails to show moves the waterfall to medium and asks once, and that request
+// takes the entry that asked for it; the medium ad opens and closes, which returns the tier to
+// high and leaves the medium ad destroyed.
 TEST(InterstitialWaterfall, AShowFailureMovesDownAndRequestsOnceAndACloseReturnsToHigh) {
   engine::Log::Capture log;
   InitialisedAdsWorld world("interstitial.high=error+showfail,interstitial.medium=fill");
@@ -41,7 +42,7 @@ TEST(InterstitialWaterfall, AShowFailureMovesDownAndRequestsOnceAndACloseReturns
   world.manager->LoadInterstitial();
   world.Run(0.6);
   ASSERT_TRUE(world.manager->IsInterstitialAdReady());
-  ASSERT_EQ(AdmobAdsManager::mediumECPM.size(), 2u);
+  ASSERT_EQ(AdmobAdsManager::mediumECPM.size(), 1u) << "the failed request's entry went";
 
   log.Clear();
   world.manager->ShowInterstitial();
@@ -50,6 +51,7 @@ TEST(InterstitialWaterfall, AShowFailureMovesDownAndRequestsOnceAndACloseReturns
   EXPECT_FALSE(AdmobAdsManager::Interstitial_High);
   EXPECT_TRUE(AdmobAdsManager::Interstitial_Medium);
   EXPECT_EQ(world.Requests(id.ADMOB_INTERTITIAL_AD_ID_MEDIUM_ECPM), 1u);
+  EXPECT_EQ(AdmobAdsManager::mediumECPM.size(), 0u);
   EXPECT_EQ(AdmobAdsManager::lowEcpm.size(), 1u);
   world.Run(0.6);
   ASSERT_TRUE(world.manager->IsInterstitialAdReady());

@@ -8,9 +8,9 @@
 #include "platform/core/log.h"
 #include "platform/sdk/rewarded_ad.h"
 
-// A load error keeps the tier; a high video that fails to show moves to medium and asks once;
-// the medium video's reward reaches the caller once, on the game thread, and its close returns
-// the waterfall to high.
+// A load error keeps the tier and takes out its request's fallback entry; a high video that fails
+// to show moves to medium and asks once; the medium video's reward reaches the caller once, on the
+// game thread, and its close returns the waterfall to high.
 TEST(RewardedWaterfall, AFailureMovesDownTheRewardArrivesOnceAndACloseReturnsToHigh) {
   engine::Log::Capture log;
   InitialisedAdsWorld world("rewarded.high=error+showfail,rewarded.medium=fill");
@@ -26,7 +26,7 @@ TEST(RewardedWaterfall, AFailureMovesDownTheRewardArrivesOnceAndACloseReturnsToH
   world.Run(0.6);
   ASSERT_TRUE(world.manager->IsRewardedAdReady());
   EXPECT_EQ(world.Requests(id.ADMOB_REWARDED_AD_ID_High_ECPM), 2u);
-  EXPECT_EQ(AdmobAdsManager::RewardVideoMediumECPM.size(), 2u);
+  EXPECT_EQ(AdmobAdsManager::RewardVideoMediumECPM.size(), 1u) << "the failed request's went";
 
   int rewards = 0;
   world.manager->ShowRewardedVideo([&] { ++rewards; });

@@ -15,6 +15,7 @@ struct Result {
   std::string out;        // standard output and error together, in the order they came
   std::string stdOut;
   std::string stdErr;
+  long peakRssKb = 0;  // its peak resident memory (the kernel's maxrss)
   // How often `text` occurs in `out`.
   size_t Count(const std::string& text) const;
 };

@@ -117,6 +117,20 @@ TEST(MobileAds, EachRequestTakesTheNextOutcomeOfItsTierOrFormatRule) {
   }
 }
 
+// A run where nothing fills asks again and again for as long as it lasts: the SDK keeps only
+// the last requests, in order.
+TEST(MobileAds, ALongRunKeepsOnlyTheLastRequests) {
+  AdsFixture f(Tiered("fill=0"));
+  const size_t made = MobileAds::kRequestsKept + 100;
+  for (size_t i = 0; i < made; ++i)
+    InterstitialAd::Load(f.ads, "unit-" + std::to_string(i), AdRequest(), nullptr);
+  f.Seconds(1);
+  const std::vector<MobileAds::Request> kept = f.ads.requests();
+  ASSERT_EQ(kept.size(), MobileAds::kRequestsKept);
+  EXPECT_EQ(kept.front().unitId, "unit-100");
+  EXPECT_EQ(kept.back().unitId, "unit-" + std::to_string(made - 1));
+}
+
 TEST(MobileAds, ARequestMadeOfflineFailsWithANetworkErrorWhateverItsRule) {
   AdsFixture f(Tiered("interstitial=fill"));
   bool online = false;

@@ -21,7 +21,7 @@ const char* AdFormatName(AdFormat format) {
 }
 
 AdOutcome AdsCore::TakeOutcome(AdFormat format, const std::string& unitId) {
-  requests.push_back({format, unitId, now});
+  requests.Add({format, unitId, now});
   // The draw is made for every request, so a rule for one format leaves the others' draws
   // where they were.
   const bool drawnFill = std::uniform_real_distribution<double>(0, 1)(draws) < settings.fillRate;

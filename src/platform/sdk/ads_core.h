@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/recent_records.h"
 #include "platform/sdk/ad_event.h"
 #include "platform/sdk/ad_position.h"
 #include "platform/sdk/ad_types.h"
@@ -43,6 +44,7 @@ struct BannerState {
   AdPosition position = AdPosition::Bottom;
   bool visible = true;
   bool loaded = false;
+  bool failed = false;  // its load answered without an ad
   bool destroyed = false;
 
   AdEvent<> loadedEvent;
@@ -61,7 +63,7 @@ struct AdsCore {
   AdsSettings settings;
   std::mt19937_64 draws;
   std::map<std::string, size_t> ruleCursor;
-  std::vector<MobileAds::Request> requests;
+  RecentRecords<MobileAds::Request> requests{MobileAds::kRequestsKept};
   int initializations = 0;
   double now = 0;  // the last frame boundary
   double lastInterstitialShown = -std::numeric_limits<double>::infinity();

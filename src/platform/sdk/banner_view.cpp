@@ -48,6 +48,7 @@ void BannerView::LoadAd(const AdRequest&) {
                        std::lock_guard lock(core->mutex);
                        if (banner->destroyed) return;
                        banner->loaded = Fills(outcome);
+                       banner->failed = !banner->loaded;
                      }
                      if (Fills(outcome)) {
                        banner->loadedEvent.Raise();
@@ -100,6 +101,11 @@ bool BannerView::visible() const {
 bool BannerView::loaded() const {
   std::lock_guard lock(core_->mutex);
   return state_->loaded;
+}
+
+bool BannerView::loadFailed() const {
+  std::lock_guard lock(core_->mutex);
+  return state_->failed;
 }
 
 bool BannerView::destroyed() const {

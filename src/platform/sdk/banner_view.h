@@ -36,6 +36,8 @@ class BannerView {
   AdPosition position() const;
   bool visible() const;
   bool loaded() const;
+  // Its load answered without an ad; a view is loaded once only, so it never gets one.
+  bool loadFailed() const;
   bool destroyed() const;
 
  private:

@@ -115,7 +115,7 @@ void MobileAds::Configure(AdsSettings settings) {
 
 std::vector<MobileAds::Request> MobileAds::requests() const {
   std::lock_guard lock(core_->mutex);
-  return core_->requests;
+  return {core_->requests.begin(), core_->requests.end()};
 }
 
 int MobileAds::initializations() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -83,7 +84,10 @@ class MobileAds : public System {
     std::string unitId;
     double at;  // unscaled run time
   };
-  // Every load request so far, in order (banners included).
+  // Far more than a test makes between two looks, and a bounded hundred kilobytes in a headless
+  // run of any length, where requests that find no fill go on all the time.
+  static constexpr size_t kRequestsKept = 1024;
+  // The last kRequestsKept load requests, in order (banners included).
   std::vector<Request> requests() const;
   int initializations() const;
 
