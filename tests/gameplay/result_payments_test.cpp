@@ -7,7 +7,7 @@
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/level_handler.h"
 #include "global/pref_keys.h"
-#include "rewards/rewarded_world.h"
+#include "rewards/hud_level.h"
 #include "ui/hud_listner.h"
 #include "ui/level_complete_listner.h"
 
@@ -15,31 +15,9 @@ using engine::Prefs;
 
 namespace {
 
-// Level 0 of mode 1 without a court, 3 goals in 2 shots, with 1,000 coins to spend and an ad
-// network that reports every reward: the HUD with its panels as the scene file has them.
-struct PanelLevel {
-  explicit PanelLevel(RewardedWorld& w) : world(w) {
-    Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
-    Prefs::SetInt(PrefKeys::kLastSelectedLevel, 0);
-    Prefs::SetInt(PrefKeys::kTotalLevelreward, 1000);
-    world.SpawnSounds();
-    world.Spawn(R"({"include": ["gameplay/hud.json"],
-                    "objects": [{"use": "Hud", "with": {"levelTimes": []}}]})");
-    hud = world.engine.FindPath("HUD")->GetComponent<HUDListner>();
-    controller =
-        &world.engine.CreateObject("GameplayController").AddComponent<GameplayController>();
-    auto& handler = world.engine.CreateObject("Level").AddComponent<LevelHandler>();
-    handler.TotalGoal = 3;
-    handler.ShotChance = 2;
-    world.Frames(1);
-  }
-  // Both shots missed: the revive offer opens.
-  void MissBothShots() {
-    hud->Set_Shootcounter(1);
-    hud->Set_Shootcounter(2);
-    world.Run(3.05);
-    ASSERT_TRUE(world.Shown("HUD/RevivePanel"));
-  }
+// The level with 1,000 coins to spend and an ad network that reports every reward.
+struct PanelLevel : HudLevel {
+  explicit PanelLevel(RewardedWorld& w) : HudLevel(w, 1000) {}
   // Runs `show`, which brings the result panel up, from the balance and the ledger as they are.
   template <class F>
   void Decide(F show) {
@@ -56,10 +34,7 @@ struct PanelLevel {
     return world.At("HUD/CompletePanel").GetComponent<LevelCompleteListner>()->coinsReward;
   }
 
-  RewardedWorld& world;
   engine::Log::Capture log;
-  HUDListner* hud = nullptr;
-  GameplayController* controller = nullptr;
   int before = 0;
   size_t ledgerBefore = 0;
 };

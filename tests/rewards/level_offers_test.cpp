@@ -7,7 +7,7 @@
 #include "gameplay/level_handler.h"
 #include "global/constants.h"
 #include "global/pref_keys.h"
-#include "rewarded_world.h"
+#include "rewards/hud_level.h"
 #include "ui/hud_listner.h"
 #include "ui/level_complete_listner.h"
 #include "ui/revive_listner.h"
@@ -16,34 +16,7 @@ using engine::Prefs;
 
 namespace {
 
-// Level 0 of mode 1 without a court: the HUD with its panels as the scene file has them, the
-// level controller and a level of 3 goals in 2 shots.
-struct Level {
-  explicit Level(RewardedWorld& w) : world(w) {
-    Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
-    Prefs::SetInt(PrefKeys::kLastSelectedLevel, 0);
-    world.SpawnSounds();
-    world.Spawn(R"({"include": ["gameplay/hud.json"],
-                    "objects": [{"use": "Hud", "with": {"levelTimes": []}}]})");
-    hud = world.engine.FindPath("HUD")->GetComponent<HUDListner>();
-    controller =
-        &world.engine.CreateObject("GameplayController").AddComponent<GameplayController>();
-    auto& handler = world.engine.CreateObject("Level").AddComponent<LevelHandler>();
-    handler.TotalGoal = 3;
-    handler.ShotChance = 2;
-    world.Frames(1);
-  }
-  // Both shots missed: the revive offer opens in slow motion.
-  void MissBothShots() {
-    hud->Set_Shootcounter(1);
-    hud->Set_Shootcounter(2);
-    world.Run(3.05);
-    ASSERT_TRUE(world.Shown("HUD/RevivePanel"));
-  }
-  RewardedWorld& world;
-  HUDListner* hud = nullptr;
-  GameplayController* controller = nullptr;
-};
+using Level = HudLevel;
 
 struct LevelOffer {
   const char* name;
