@@ -33,14 +33,16 @@ class FallbackEvent {
   ~FallbackEvent() { FreeAll(); }
 
   void Add(Entry entry) {
-    Publish([&](std::vector<Entry>& entries) {
+    Publish([&](const std::vector<Entry>& seen, std::vector<Entry>& entries) {
+      entries = seen;
       entries.push_back(entry);
       return true;
     });
   }
   // Takes out the most recently added entry equal to `entry`; nothing when there is none.
   void Remove(Entry entry) {
-    Publish([&](std::vector<Entry>& entries) {
+    Publish([&](const std::vector<Entry>& seen, std::vector<Entry>& entries) {
+      entries = seen;
       for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         if (*it != entry) continue;
         entries.erase(std::next(it).base());
@@ -51,11 +53,7 @@ class FallbackEvent {
   }
   // Takes out every entry, as lock-free as the other changes: safe inside an Invoke.
   void RemoveAll() {
-    Publish([](std::vector<Entry>& entries) {
-      if (entries.empty()) return false;
-      entries.clear();
-      return true;
-    });
+    Publish([](const std::vector<Entry>& seen, std::vector<Entry>&) { return !seen.empty(); });
   }
   // Empties the event and frees every list; only while no other thread uses it.
   void Clear() { FreeAll(); }
@@ -97,15 +95,16 @@ class FallbackEvent {
     std::atomic<int>& readers_;
   };
 
+  // `change` makes the new entries from those seen, or returns false to leave the list as it is.
   template <class Change>
   void Publish(Change change) {
+    static const std::vector<Entry> kNone;
     {
       Reading reading(*this);
       List* seen = current_.load();
       for (;;) {
         auto next = std::make_unique<List>();
-        if (seen) next->entries = seen->entries;
-        if (!change(next->entries)) return;
+        if (!change(seen ? seen->entries : kNone, next->entries)) return;
         if (current_.compare_exchange_weak(seen, next.get())) {
           next.release();
           if (seen) PutAside(seen, seen);
