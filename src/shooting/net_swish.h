@@ -9,8 +9,8 @@ template <class T>
 class TypeBuilder;
 }  // namespace engine
 
-// Makes the net give way when a ball drops through: it stretches down and springs back in a
-// few damped wobbles.
+// Makes the net give way when a ball drops through: hanging from the rim, it stretches down and
+// springs back in a few damped wobbles.
 class NetSwish : public engine::Behaviour<NetSwish> {
  public:
   static void Reflect(engine::TypeBuilder<NetSwish>& t);
@@ -30,4 +30,6 @@ class NetSwish : public engine::Behaviour<NetSwish> {
 
   float elapsed_ = -1;
   glm::vec3 restScale_{1.0f};
+  glm::vec3 restPosition_{0.0f};
+  float hangFrom_ = 0;  // the height in the mesh that stays put: where it meets the rim
 };

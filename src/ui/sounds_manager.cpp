@@ -128,6 +128,7 @@ void SoundsManager::Reflect(engine::TypeBuilder<SoundsManager>& t) {
       .Field("Whistles", &SoundsManager::Whistles)
       .Field("swipe", &SoundsManager::swipe)
       .Field("CoinscollectSound", &SoundsManager::CoinscollectSound)
+      .Field("netSwish", &SoundsManager::netSwish)
       .Operation("Set_SoundVolume", &SoundsManager::Set_SoundVolume)
       .Operation("Set_MusicVolume", &SoundsManager::Set_MusicVolume)
       .Operation("Set_SoundStatus", &SoundsManager::Set_SoundStatus)

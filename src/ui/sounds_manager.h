@@ -35,6 +35,8 @@ class SoundsManager : public engine::Behaviour<SoundsManager> {
   Clip Whistles;
   Clip swipe;
   Clip CoinscollectSound;
+  // The net as a ball drops through it, on every goal of every mode.
+  Clip netSwish;
 
   void OnCreate() override;
   void OnStart() override;

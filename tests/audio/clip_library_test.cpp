@@ -19,8 +19,8 @@
 namespace engine {
 namespace {
 
-const std::vector<std::string> kEffects = {"whistle", "swipe",    "click_front", "click_game",
-                                           "coin",    "complete", "fail"};
+const std::vector<std::string> kEffects = {"whistle",    "swipe", "swish",    "click_front",
+                                           "click_game", "coin",  "complete", "fail"};
 const std::vector<std::string> kLoops = {"menu_music", "game_music_0", "game_music_1",
                                          "game_music_2"};
 
@@ -106,8 +106,8 @@ TEST_F(ClipLibraryTest, EffectLengthsSuitWhatTheyMark) {
   };
   for (const Case& c :
        {Case{"click_front", 0.02, 0.12}, Case{"click_game", 0.02, 0.12}, Case{"coin", 0.05, 0.3},
-        Case{"swipe", 0.15, 0.6}, Case{"whistle", 0.4, 1.5}, Case{"complete", 1.2, 2.0},
-        Case{"fail", 1.2, 2.0}}) {
+        Case{"swipe", 0.15, 0.6}, Case{"swish", 0.2, 0.8}, Case{"whistle", 0.4, 1.5},
+        Case{"complete", 1.2, 2.0}, Case{"fail", 1.2, 2.0}}) {
     const double length = library->Get(c.name)->length();
     EXPECT_GE(length, c.min) << c.name;
     EXPECT_LE(length, c.max) << c.name;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "global/pref_keys.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/particle_system.h"
 #include "shooting/goal_area.h"
+#include "shooting/goal_celebration.h"
 #include "shooting/goal_hoop.h"
 #include "shooting/net_swish.h"
 #include "shooting/shot_ball.h"
@@ -151,6 +154,39 @@ TEST_F(Goals, AGoalSwishesTheNetAndPopsAWordThatFades) {
   world.Run(1.5);
   EXPECT_EQ(net->transform().localScale, rest) << "and hangs still again";
   EXPECT_EQ(pop->group->alpha, 0.0f) << "and the word has faded";
+}
+
+// Every goal is heard, in every mode, whatever the tally does with it; a ball the launcher did
+// not shoot is not a goal and stays silent.
+TEST(GoalSound, EveryGoalOfEveryModeSwishesOnceThroughTheSoundManager) {
+  GameWorld world;
+  world.SpawnSounds();
+  world.Spawn(R"({"include": ["gameplay/hoop.json"],
+                  "objects": [{"use": "Level", "active": true, "position": [0, 3, 6],
+                               "components": {"LevelHandler": {"TotalGoal": 5, "ShotChance": 9}}}]})");
+  world.Frames(2);
+  auto* celebration = world.engine.FindPath("Level/Hoop/GoalArea")->GetComponent<GoalCelebration>();
+  ASSERT_NE(celebration, nullptr);
+  auto swishes = [&] {
+    const auto& ev = world.audio.events();
+    return std::count_if(ev.begin(), ev.end(), [](const auto& e) {
+      return e.kind == engine::SilentAudioDevice::Kind::OneShot && e.clip == "swish";
+    });
+  };
+  const struct {
+    int mode;
+    bool marked;
+    long swishes;
+  } cases[] = {{0, true, 1}, {1, true, 1}, {2, true, 1}, {3, true, 1}, {4, true, 1}, {1, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " marked " << c.marked);
+    Prefs::SetInt(PrefKeys::kLastSelectedMode, c.mode);
+    world.audio.ClearEvents();
+    engine::GameObject& ball = world.engine.CreateObject("Ball");
+    if (c.marked) ball.AddComponent<ShotBall>();
+    celebration->OnTriggerEnter(ball.AddComponent<engine::SphereCollider>());
+    EXPECT_EQ(swishes(), c.swishes);
+  }
 }
 
 TEST(Victory, TheConfettiStartsAtTheRimOfTheLevelPlayed) {

@@ -83,6 +83,8 @@ const Maker kMakers[] = {
      [] { return Effect(synth::ClickGame(kEffectRate), kTick); }},
     {"coin", EffectRate, [] { return synth::CoinLength(kEffectRate); },
      [] { return Effect(synth::Coin(kEffectRate), kTick); }},
+    {"swish", EffectRate, [] { return synth::SwishLength(kEffectRate); },
+     [] { return Effect(synth::Swish(kEffectRate), kCue); }},
 };
 
 }  // namespace

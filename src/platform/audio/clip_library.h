@@ -14,7 +14,7 @@ namespace engine {
 // 44.1 kHz; the music loops at 22.05 kHz. A clip is made when its samples are first wanted, or
 // ahead on the worker pool after Prepare; its length is known at once, so a run that plays
 // into a silent device makes none.
-//   whistle, swipe, click_front, click_game, coin, complete, fail: played once
+//   whistle, swipe, swish, click_front, click_game, coin, complete, fail: played once
 //   menu_music, game_music_0, game_music_1, game_music_2: loops without a seam
 class ClipLibrary {
  public:

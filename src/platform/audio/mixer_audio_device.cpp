@@ -16,6 +16,14 @@ constexpr int kRate = 44100;
 constexpr int kMixChannels = 1;
 // About 23 ms at 44.1 kHz: short enough that a click follows the tap at once.
 constexpr int kBufferFrames = 1024;
+// The voices are summed this much quieter than they are heard: a coin count-up stacks half a
+// dozen rings over the fanfare and the music, which summed at full scale saturate. A quarter
+// (−12 dB) holds the loudest burst the game makes; the limiter gives it back. It is taken off
+// each voice's samples rather than its mixer volume, which has only 128 steps to share.
+constexpr float kHeadroom = 0.25f;
+// How soon the limiter lets the level back up after a burst: quick enough that the music is
+// not heard ducking under each coin, slow enough not to follow the waveform itself.
+constexpr float kLimiterRelease = 0.08f;
 
 // The clip's samples at the mixer's rate and channels; empty when SDL cannot convert them.
 std::vector<uint8_t> ToMixerFormat(const AudioClip& clip) {
@@ -56,6 +64,13 @@ std::vector<uint8_t> ToMixerFormat(const AudioClip& clip) {
   return out;
 }
 
+// A channel effect: the voice's samples, before the mixer adds them to the sum.
+void Quieter(int, void* stream, int bytes, void*) {
+  auto* samples = static_cast<int16_t*>(stream);
+  for (size_t i = 0; i < static_cast<size_t>(bytes) / sizeof(int16_t); ++i)
+    samples[i] = static_cast<int16_t>(std::lround(samples[i] * kHeadroom));
+}
+
 }  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& failure) {
@@ -68,10 +83,21 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& failure) {
   // The mixer marks a paused channel with the tick count, so a pause in SDL's first
   // millisecond would not hold.
   while (SDL_GetTicks() == 0) SDL_Delay(1);
-  return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice());
+  std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
+  Mix_SetPostMix(&MixerAudioDevice::Limit, device.get());
+  return device;
+}
+
+MixerAudioDevice::MixerAudioDevice() : limiter_(1.0f / kHeadroom, kLimiterRelease, kRate) {}
+
+// On the mixer's thread, with the sum of every channel; the limiter is touched nowhere else.
+void MixerAudioDevice::Limit(void* device, uint8_t* stream, int bytes) {
+  static_cast<MixerAudioDevice*>(device)->limiter_.Process(
+      reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / sizeof(int16_t));
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   for (auto& [key, cached] : chunks_) Mix_FreeChunk(cached.chunk);
   Mix_CloseAudio();
@@ -122,6 +148,10 @@ void MixerAudioDevice::Start(SourceId source, const std::shared_ptr<const AudioC
   // whatever played there last. When every channel is busy the sound is dropped.
   for (int ch = 0; ch < kChannels; ++ch) {
     if (Mix_Playing(ch)) continue;
+    // The mixer drops a channel's effects when it stops, so each voice is given its own; and
+    // only one, whatever the channel kept.
+    Mix_UnregisterAllEffects(ch);
+    if (Mix_RegisterEffect(ch, &Quieter, nullptr, nullptr) == 0) return;
     channels_[static_cast<size_t>(ch)] = {source, oneShot, scale};
     Mix_Volume(ch, Loudness(source, scale));
     Mix_PlayChannel(ch, chunk, loop ? -1 : 0);

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "platform/audio/audio_device.h"
+#include "platform/audio/peak_limiter.h"
 
 struct Mix_Chunk;
 
 namespace engine {
 
 // The sound card, through SDL_mixer. Every voice gets a mixer channel of its own; there are
-// enough channels for a burst of overlapping effects over the music.
+// enough channels for a burst of overlapping effects over the music. The voices are summed with
+// headroom and the sum goes out through a limiter, so no burst clips.
 class MixerAudioDevice final : public AudioDevice {
  public:
   static constexpr int kChannels = 32;
@@ -56,7 +58,8 @@ class MixerAudioDevice final : public AudioDevice {
     Mix_Chunk* chunk = nullptr;
   };
 
-  MixerAudioDevice() = default;
+  MixerAudioDevice();
+  static void Limit(void* device, uint8_t* stream, int bytes);
   Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
   void Start(SourceId source, const std::shared_ptr<const AudioClip>& clip, bool oneShot,
              float scale, bool loop);
@@ -68,6 +71,7 @@ class MixerAudioDevice final : public AudioDevice {
   std::unordered_map<const AudioClip*, Cached> chunks_;
   SourceId nextSource_ = 1;
   float master_ = 1;
+  PeakLimiter limiter_;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ constexpr Timing kSwipe{{0.1f, 0.06f, 0.0f, 0.04f}, 0.3f};
 constexpr Timing kClickFront{{0.0005f, 0.008f, 0.0f, 0.01f}, 0.03f};
 constexpr Timing kClickGame{{0.0008f, 0.018f, 0.0f, 0.015f}, 0.05f};
 constexpr Timing kCoin{{0.001f, 0.05f, 0.0f, 0.04f}, 0.11f};
+constexpr Timing kSwish{{0.012f, 0.2f, 0.25f, 0.15f}, 0.3f};
 
 size_t Length(const Timing& timing, float sampleRate) {
   return Envelope(timing.shape, timing.seconds, sampleRate).length();
@@ -100,6 +101,22 @@ std::vector<float> Coin(float sampleRate) {
   });
 }
 
+std::vector<float> Swish(float sampleRate) {
+  Noise cords(0x5a15);
+  StateVariable band;
+  OnePole body;
+  body.SetCutoff(900.0f, sampleRate);
+  return Shaped(kSwish, sampleRate, [&](float t) {
+    // The ball brushes the cords row by row as it falls, so the hiss flutters, quicker as it
+    // speeds up, and its band slides down as the net closes behind it.
+    const float x = std::fmin(t / kSwish.seconds, 1.0f);
+    band.Set(5200.0f - 2400.0f * x, 1.6f, sampleRate);
+    const float rows = 0.55f + 0.45f * Sine(t * (28.0f + 30.0f * t));
+    const float n = cords.Next();
+    return rows * band.Process(n).band + 0.35f * body.LowPass(n);
+  });
+}
+
 size_t WhistleLength(float sampleRate) {
   return Length(kWhistle, sampleRate);
 }
@@ -114,6 +131,9 @@ size_t ClickGameLength(float sampleRate) {
 }
 size_t CoinLength(float sampleRate) {
   return Length(kCoin, sampleRate);
+}
+size_t SwishLength(float sampleRate) {
+  return Length(kSwish, sampleRate);
 }
 
 }  // namespace engine::synth
