@@ -97,7 +97,8 @@ void GameplayController::LevelCompleteHandling() {
   levelComplete = true;
   EndWeaponTrial();
   HUDListner& hud = HUDListner::Instance();
-  // A last ball that dropped in after all, while the revive was on offer, wins the level.
+  // A last ball taken for done (at rest on the rim, say) that dropped in after all, while the
+  // revive was on offer, wins the level.
   if (hud.RevivePanel && hud.RevivePanel->activeSelf()) {
     hud.RevivePanel->SetActive(false);
     engine().SetTimeScale(1);
