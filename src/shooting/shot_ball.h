@@ -6,8 +6,9 @@ namespace engine {
 class Rigidbody;
 }  // namespace engine
 
-// Marks a ball made by the launcher; a ball can be pressed once, and is launched at most once.
-// Once launched it watches its own flight, so the level knows when its last ball is done.
+// Marks a ball made by the launcher; a ball can be pressed once (a press the launcher drops, for
+// a tap on the UI or a level that ended, gives it back), and is launched at most once. Once
+// launched it watches its own flight, so the level knows when its last ball is done.
 class ShotBall : public engine::Behaviour<ShotBall> {
  public:
   // Slower than this, for kStillSeconds, a ball has come to rest wherever it is.
