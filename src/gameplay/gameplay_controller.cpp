@@ -8,6 +8,7 @@
 #include "global/pref_keys.h"
 #include "platform/scene/component_registry.h"
 #include "platform/store/prefs.h"
+#include "shooting/shooter.h"
 #include "ui/hud_listner.h"
 #include "ui/sounds_manager.h"
 
@@ -44,6 +45,27 @@ void GameplayController::OnStart() {
   GamePlaysoundPlay();
 }
 
+void GameplayController::OnFrame() {
+  CheckShotsLeft();
+}
+
+bool GameplayController::TakesShots() const {
+  if (levelComplete || levelFail || isFinish) return false;
+  const HUDListner& hud = HUDListner::Instance();
+  return hud.GoalsScored() < hud.Totalgoal && hud.ShotsTaken() < hud.TotalChance;
+}
+
+void GameplayController::CheckShotsLeft() {
+  if (levelComplete || levelFail || isFinish) return;
+  const HUDListner& hud = HUDListner::Instance();
+  if (hud.ShotsTaken() < hud.TotalChance || hud.GoalsScored() >= hud.Totalgoal) return;
+  // Searched only while the last shot is out: a search walks every object.
+  if (const Shooter* shooter = engine().FindFirstActive<Shooter>();
+      shooter && shooter->BallInFlight())
+    return;
+  LevelFail_Delay(3);
+}
+
 void GameplayController::GamePlaysoundPlay() {
   SoundsManager* sounds = SoundsManager::Instance();
   if (!sounds) return;
@@ -75,7 +97,8 @@ void GameplayController::LevelCompleteHandling() {
   levelComplete = true;
   EndWeaponTrial();
   HUDListner& hud = HUDListner::Instance();
-  // A last ball that dropped in after all, while the revive was on offer, wins the level.
+  // A last ball taken for done (at rest on the rim, say) that dropped in after all, while the
+  // revive was on offer, wins the level.
   if (hud.RevivePanel && hud.RevivePanel->activeSelf()) {
     hud.RevivePanel->SetActive(false);
     engine().SetTimeScale(1);
@@ -87,8 +110,8 @@ void GameplayController::LevelFail_Delay(float delay) {
   if (levelFail || isFinish) return;
   isFinish = true;
   const HUDListner& hud = HUDListner::Instance();
-  offerRevive_ = !isRevived && hud.RevivePanel && hud.TotalChance > 0 &&
-                 hud.ShotsTaken() >= hud.TotalChance;
+  offerRevive_ =
+      !isRevived && hud.RevivePanel && hud.TotalChance > 0 && hud.ShotsTaken() >= hud.TotalChance;
   HapticPulse(engine(), 0.8f);
   if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(sounds->levelFail);
   HUD_Status(false);

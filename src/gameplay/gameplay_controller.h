@@ -33,6 +33,14 @@ class GameplayController : public GenericSingletonClass<GameplayController> {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnFrame() override;
+
+  // The level is still played for: no result decided, no end under way, the goal target not
+  // met and a shot left. The launcher takes presses only then.
+  bool TakesShots() const;
+  // With every shot taken and the goal target unmet, the level is lost once no launched ball
+  // can still score (it landed, came to rest or was cleared away): the fail sequence starts.
+  void CheckShotsLeft();
 
   void HUD_Status(bool _val);
   // A timed routine: its caller starts it (the HUD, on its own object).

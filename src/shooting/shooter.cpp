@@ -1,5 +1,8 @@
 #include "shooting/shooter.h"
 
+#include <algorithm>
+
+#include "gameplay/gameplay_controller.h"
 #include "global/constants.h"
 #include "global/pref_keys.h"
 #include "platform/input/pointer.h"
@@ -9,6 +12,7 @@
 #include "platform/scene/asset_codecs.h"
 #include "platform/scene/component_registry.h"
 #include "platform/store/prefs.h"
+#include "platform/ui/ui_system.h"
 #include "shooting/shot_ball.h"
 #include "ui/hud_listner.h"
 #include "ui/sounds_manager.h"
@@ -23,13 +27,15 @@ void Shooter::OnStart() {
 }
 
 void Shooter::OnFrame() {
+  const bool input = TakesInput();
+  if (!input) DropPress();
   switch (state_) {
     case ShotState::Charging:
       ChargeBall();
-      CheckTrigger();
+      if (input) CheckTrigger();
       break;
     case ShotState::Ready:
-      CheckTrigger();
+      if (input) CheckTrigger();
       break;
     case ShotState::DirectionAndPower:
       CheckShot();
@@ -98,6 +104,30 @@ void Shooter::CheckShot() {
   }
 }
 
+bool Shooter::TakesInput() const {
+  // Once the result is decided, or no shot is left, the court is done with.
+  if (GameplayController::HasInstance() && !GameplayController::Instance().TakesShots())
+    return false;
+  // A press on a panel, a button or a popup is theirs, and so is whatever the launcher was
+  // waiting for: a ball pressed before the tap would otherwise fly toward the button.
+  const auto* pointer = engine().Service<engine::Pointer>();
+  const auto* ui = engine().Service<engine::UiSystem>();
+  return !(pointer && ui && pointer->wentDown() && ui->pointerOnUi());
+}
+
+void Shooter::DropPress() {
+  touchPos.x = -1;
+  if (ShotBall* marker = objBall_ ? objBall_->GetComponent<ShotBall>() : nullptr)
+    marker->isActive(false);
+  if (state_ == ShotState::DirectionAndPower) state_ = ShotState::Charging;
+}
+
+bool Shooter::BallInFlight() const {
+  return std::any_of(
+      launched_.begin(), launched_.end(),
+      [](const engine::Ref<const ShotBall>& ball) { return ball && ball->inFlight(); });
+}
+
 void Shooter::ForgetBall() {
   objBall_ = nullptr;
   ballBody_ = nullptr;
@@ -120,8 +150,11 @@ void Shooter::ShootBall(float elapseTime) {
   const glm::vec3 s = shotPoint ? shotPoint->transform().position() : glm::vec3(0.0f);
   const glm::vec3 v(aim.x - s.x, aim.y + offsetY / speed - s.y, aim.z - s.z);
   direction_ = glm::length(v) > 0.00001f ? v / glm::length(v) : glm::vec3(0.0f);
-  if (ShotBall* marker = objBall_ ? objBall_->GetComponent<ShotBall>() : nullptr)
+  if (ShotBall* marker = objBall_ ? objBall_->GetComponent<ShotBall>() : nullptr) {
     marker->MarkLaunched();
+    std::erase_if(launched_, [](const engine::Ref<const ShotBall>& ball) { return !ball; });
+    launched_.emplace_back(marker);
+  }
   if (ballBody_) {
     ballBody_->SetVelocity(direction_ * speed);
     const glm::vec3 right = shotPoint ? shotPoint->transform().right() : glm::vec3(1, 0, 0);

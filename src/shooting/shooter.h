@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/core/engine.h"
 
@@ -13,6 +14,8 @@ namespace engine {
 class Camera;
 class Rigidbody;
 }  // namespace engine
+
+class ShotBall;
 
 // The ball launcher: rolls a ball onto the shot point, lets the player press it and swipe,
 // and launches it. The swipe's duration sets the speed; the release point sets the aim.
@@ -54,8 +57,15 @@ class Shooter : public engine::Behaviour<Shooter> {
   // Launch speed for a swipe of `elapsed` seconds.
   float SpeedFor(float elapsed) const;
 
+  // A ball this launcher let go of is still flying and could still score.
+  bool BallInFlight() const;
+
  private:
   void ForgetBall();
+  // The level is played for and this frame's press did not land on the UI.
+  bool TakesInput() const;
+  // Lets go of a press or swipe under way without a shot: the ball stays, unpressed.
+  void DropPress();
 
   float shotPower_ = 0;
   glm::vec3 direction_{0.0f};
@@ -64,4 +74,6 @@ class Shooter : public engine::Behaviour<Shooter> {
   float startTime = 0;
   glm::vec2 touchPos{0.0f};
   ShotState state_ = ShotState::Charging;
+  // The balls launched; one removed from the scene leaves an empty reference.
+  std::vector<engine::Ref<const ShotBall>> launched_;
 };

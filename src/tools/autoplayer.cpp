@@ -81,8 +81,8 @@ void Autoplayer::OnFrame() {
   if (!gestures || gestures->busy() || PressOnThroughResult()) return;
   Shooter* shooter = shooter_.get();
   if (!shooter || !shooter->cameraForShooter) return;
-  // Once the level is decided its result panel covers the court; nothing is left to shoot for.
-  if (controller_ && (controller_->LevelComplete() || controller_->LevelFail())) return;
+  // Once the level is decided, or every shot is taken, the launcher takes no swipe.
+  if (controller_ && !controller_->TakesShots()) return;
   if (!BallWaiting(*shooter)) {
     readySince_ = -1;
     return;

@@ -24,6 +24,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool show) {
 }  // namespace
 
 void HUDListner::Set_goalcounter(int goalcounter) {
+  goalsScored_ = goalcounter;
   if (textgoal) textgoal->text = std::to_string(goalcounter) + "/" + std::to_string(Totalgoal);
   if (goalcounter >= Totalgoal) StartRoutine(GameplayController::Instance().LevelComplete_Delay(1));
 }
@@ -73,7 +74,8 @@ void HUDListner::OnPress_OkTutorial() {
 void HUDListner::Set_Shootcounter(int shotcounter) {
   shotsTaken_ = shotcounter;
   if (textshot) textshot->text = std::to_string(shotcounter) + "/" + std::to_string(TotalChance);
-  if (shotcounter >= TotalChance) GameplayController::Instance().LevelFail_Delay(3);
+  // The last shot's ball may still score: the controller ends the level once it cannot.
+  if (shotcounter >= TotalChance) GameplayController::Instance().CheckShotsLeft();
 }
 
 void HUDListner::set_statusLevelCounter(bool val) {

@@ -52,7 +52,9 @@ class HUDListner : public GenericSingletonClass<HUDListner> {
   // shots already taken.
   void AddShots(int extra);
   int ShotsTaken() const { return shotsTaken_; }
+  int GoalsScored() const { return goalsScored_; }
 
  private:
   int shotsTaken_ = 0;
+  int goalsScored_ = 0;
 };

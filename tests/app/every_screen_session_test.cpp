@@ -40,28 +40,29 @@ constexpr const char* kFirstStart =
     "at 55 press HUD/CompletePanel/Card/Buttons3/Next\n"
     "at 64 press HUD/InGameUI/PauseButton\n"
     "at 68 press HUD/PausePanel/Card/Resume\n"
-    // Five shots far to the side miss; the revive offer follows the last.
+    // Five shots far to the side miss; the revive offer follows the last once its ball has
+    // landed.
     "at 70 swipe 270 83 60 532 0.2\n"
     "at 73.5 swipe 270 83 60 532 0.2\n"
     "at 77 swipe 270 83 60 532 0.2\n"
     "at 80.5 swipe 270 83 60 532 0.2\n"
     "at 84 swipe 270 83 60 532 0.2\n"
-    "at 88.5 press HUD/RevivePanel/WatchVideo\n"
-    "at 96 swipe 270 83 60 532 0.2\n"
-    "at 99.5 swipe 270 83 60 532 0.2\n"
-    "at 103 swipe 270 83 60 532 0.2\n"
-    "at 112 press HUD/FailPanel/Card/Buttons/Home\n"
-    "at 119 press Canvas/MainMenuPanel/Store\n"
-    "at 120 press Canvas/StorePanel/Window/Pack1/Watch\n"
-    "at 127.5 press Canvas/StorePanel/Window/Close\n"
-    "at 128 press Canvas/MainMenuPanel/Settings\n"
+    "at 90 press HUD/RevivePanel/WatchVideo\n"
+    "at 97.5 swipe 270 83 60 532 0.2\n"
+    "at 101 swipe 270 83 60 532 0.2\n"
+    "at 104.5 swipe 270 83 60 532 0.2\n"
+    "at 114.5 press HUD/FailPanel/Card/Buttons/Home\n"
+    "at 121.5 press Canvas/MainMenuPanel/Store\n"
+    "at 122.5 press Canvas/StorePanel/Window/Pack1/Watch\n"
+    "at 130 press Canvas/StorePanel/Window/Close\n"
+    "at 130.5 press Canvas/MainMenuPanel/Settings\n"
     // Vibration starts off; the music slider dragged down to a fifth.
-    "at 128.5 press Canvas/SettingsPanel/Window/Vibration/Off\n"
-    "at 129 press Canvas/SettingsPanel/Window/Quality/Low\n"
-    "at 129.5 swipe 494 672 150 672 0.3\n"
-    "at 130.5 press Canvas/SettingsPanel/Window/Close\n"
-    "at 131 press Canvas/MainMenuPanel/Quit\n"
-    "at 131.5 press Canvas/QuitPanel/Yes\n";
+    "at 131 press Canvas/SettingsPanel/Window/Vibration/Off\n"
+    "at 131.5 press Canvas/SettingsPanel/Window/Quality/Low\n"
+    "at 132 swipe 494 672 150 672 0.3\n"
+    "at 133 press Canvas/SettingsPanel/Window/Close\n"
+    "at 133.5 press Canvas/MainMenuPanel/Quit\n"
+    "at 134 press Canvas/QuitPanel/Yes\n";
 
 // `lines` occur in `out` in this order.
 void InOrder(const std::string& out, const std::vector<std::string>& lines) {

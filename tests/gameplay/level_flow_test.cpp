@@ -141,40 +141,6 @@ TEST_F(LevelFlow, AFinishTriggerEndsTheLevelAsLostAtOnce) {
   EXPECT_TRUE(world.haptics.pulses().empty());
 }
 
-// Goal target 3 and shot limit 3: goals on shots 1 and 2, and the third shot scores some time
-// after its launch. The result is whichever handling runs first.
-struct TieBreak {
-  double scoresAfter;
-  bool won;
-};
-class LastBall : public LevelFlow, public ::testing::WithParamInterface<TieBreak> {};
-
-TEST_P(LastBall, DecidesByWhetherItScoresWithinOneSecondOfItsLaunch) {
-  const TieBreak c = GetParam();
-  StartLevel(3, 3);
-  controller->IsRevived(true);  // the level's one revive spent: its end is the fail panel
-  hud->Set_Shootcounter(1);
-  hud->Set_goalcounter(1);
-  hud->Set_Shootcounter(2);
-  hud->Set_goalcounter(2);
-  hud->Set_Shootcounter(3);  // the launch of the last ball: fail sound now
-  EXPECT_EQ(Played("fail"), 1);
-  world.Run(c.scoresAfter);
-  hud->Set_goalcounter(3);
-  EXPECT_EQ(Played("complete"), 1) << "the goal still plays the victory";
-  EXPECT_TRUE(victory->activeSelf());
-  world.Run(5.0);
-  EXPECT_EQ(CompleteShown(), c.won);
-  EXPECT_EQ(FailShown(), !c.won);
-}
-
-INSTANTIATE_TEST_SUITE_P(TieBreaks, LastBall,
-                         ::testing::Values(TieBreak{0.5, true}, TieBreak{1.5, false}),
-                         [](const auto& info) {
-                           return info.param.won ? "ScoresInHalfASecond"
-                                                 : "ScoresAfterASecondAndAHalf";
-                         });
-
 // The level number indexes the level list, so a list that lost or doubled an entry would play
 // another level's object: such data is refused when the scene is read, as are bounds no level
 // could have.

@@ -11,6 +11,7 @@
 #include "support/game_world.h"
 #include "tools/autoplayer.h"
 #include "tools/shot_planner.h"
+#include "ui/hud_listner.h"
 
 using engine::Prefs;
 
@@ -27,6 +28,9 @@ Outcome PlayLevel(int level, int shots, float releaseError = 0) {
   Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
   Prefs::SetInt(PrefKeys::kLastSelectedLevel, level);
   world.engine.LoadScene("GamePlay2");
+  world.Frames(1);
+  // A won level takes no more shots: a target out of reach keeps the court open for all of them.
+  HUDListner::Instance().Totalgoal = 99;
   auto& bot = world.engine.CreateObject("Autoplayer").AddComponent<Autoplayer>();
   bot.releaseErrorPixels = releaseError;
   for (int frame = 0; frame < 60 * 60 && bot.shotsTaken() < shots; ++frame) world.Frames(1);
