@@ -82,14 +82,15 @@ std::optional<engine::UiBox> RestingBallBox(engine::Engine& engine) {
 // A first start with every ad filling: the ad package of the splash gathers consent and
 // initialises, so its start-up banners are up, then every other scene is loaded in turn.
 struct BannerWorld : GameWorld {
-  explicit BannerWorld(const glm::vec2& size) {
+  explicit BannerWorld(const glm::vec2& size, const std::string& adSettings = "") {
     screen.width = static_cast<int>(size.x);
     screen.height = static_cast<int>(size.y);
     device.OverrideMemoryMb(2048);
     PreferenceManager::Set_PrivacyPolicyAgreeStatus(1);
     engine::Prefs::SetInt("UserConsent", 1);  // the privacy prompt was answered: no prompt
     // Full-screen ads would stand over the screens; none fills.
-    EXPECT_TRUE(ConfigureAds("interstitial=nofill,appopen=nofill"));
+    EXPECT_TRUE(ConfigureAds("interstitial=nofill,appopen=nofill" +
+                             (adSettings.empty() ? "" : "," + adSettings)));
     engine.LoadScene(size_t{0});
     Run(3.6);  // the splash wakes the ad package after three seconds
     EXPECT_TRUE(consent.formShowing());
@@ -267,6 +268,43 @@ TEST(BannerCoverage, NoBannerKindAtAnyPositionCoversTheRestingBallOfAnyGameplayS
     }
   }
   EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// With ads off ("RemoveAds") or a network that fills no banner, the views over the court (the
+// HUD's, the pause panel's) are empty slots: none has an ad, so none is drawn or takes a press.
+TEST(BannerCoverage, WithAdsOffOrNoBannerFilledTheCourtShowsNoBannerAd) {
+  const struct {
+    const char* name;
+    int removeAds;
+    const char* adSettings;
+  } cases[] = {{"ads off", 1, ""}, {"no fill", 0, "banner=nofill,mrec=nofill"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BannerWorld world(glm::vec2(540, 960), c.adSettings);
+    engine::Prefs::SetInt("RemoveAds", c.removeAds);
+    int views = 0;
+    for (const char* scene : {"GamePlay1", "GamePlay2", "GamePlay3", "GamePlay4", "GamePlay5"}) {
+      world.engine.LoadScene(scene);
+      world.Run(1.0);
+      engine::GameObject* pause = world.engine.FindPath("HUD/PausePanel");
+      ASSERT_NE(pause, nullptr);
+      for (bool paused : {false, true}) {
+        pause->SetActive(paused);
+        world.Frames(2);
+        for (const auto& banner : world.ads.shownBanners()) {
+          ++views;
+          EXPECT_FALSE(banner.loaded)
+              << scene << (paused ? " paused" : "") << ": " << banner.unitId;
+        }
+      }
+      pause->SetActive(false);
+    }
+    // Without ads no view is even made; without fill the HUD's view stands empty.
+    if (c.removeAds)
+      EXPECT_EQ(views, 0);
+    else
+      EXPECT_GT(views, 0);
+  }
 }
 
 }  // namespace
