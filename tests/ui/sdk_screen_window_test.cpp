@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <iterator>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
