@@ -34,7 +34,7 @@ constexpr const char* kFirstStart =
     "at 30.5 press Canvas/ThemePanel/Classic\n"
     "at 31 press Canvas/EnvironmentPanel/Arena\n"
     // A quick flick from the ball to the rim.
-    "at 39 swipe 270 83 270 532 0.2\n"
+    "at 39 swipe 270 159 270 569 0.2\n"
     // The complete panel's interstitial is over by then.
     "at 48 press HUD/CompletePanel/Double\n"
     "at 55 press HUD/CompletePanel/Card/Buttons3/Next\n"
@@ -42,15 +42,15 @@ constexpr const char* kFirstStart =
     "at 68 press HUD/PausePanel/Card/Resume\n"
     // Five shots far to the side miss; the revive offer follows the last once its ball has
     // landed.
-    "at 70 swipe 270 83 60 532 0.2\n"
-    "at 73.5 swipe 270 83 60 532 0.2\n"
-    "at 77 swipe 270 83 60 532 0.2\n"
-    "at 80.5 swipe 270 83 60 532 0.2\n"
-    "at 84 swipe 270 83 60 532 0.2\n"
+    "at 70 swipe 270 159 78 569 0.2\n"
+    "at 73.5 swipe 270 159 78 569 0.2\n"
+    "at 77 swipe 270 159 78 569 0.2\n"
+    "at 80.5 swipe 270 159 78 569 0.2\n"
+    "at 84 swipe 270 159 78 569 0.2\n"
     "at 90 press HUD/RevivePanel/WatchVideo\n"
-    "at 97.5 swipe 270 83 60 532 0.2\n"
-    "at 101 swipe 270 83 60 532 0.2\n"
-    "at 104.5 swipe 270 83 60 532 0.2\n"
+    "at 97.5 swipe 270 159 78 569 0.2\n"
+    "at 101 swipe 270 159 78 569 0.2\n"
+    "at 104.5 swipe 270 159 78 569 0.2\n"
     "at 114.5 press HUD/FailPanel/Card/Buttons/Home\n"
     "at 121.5 press Canvas/MainMenuPanel/Store\n"
     "at 122.5 press Canvas/StorePanel/Window/Pack1/Watch\n"

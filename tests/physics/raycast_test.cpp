@@ -199,5 +199,25 @@ TEST_F(RaycastTest, ANarrowScreenKeepsTheWidthOfTheAspectTheCameraIsToldToKeep) 
   EXPECT_EQ(camera_.VerticalFieldOfView(), camera_.fieldOfView) << "a wide screen is wide enough";
 }
 
+// A shifted lens lifts the whole picture by its share of the screen and leaves every ray where
+// it was: the drawn frame, the screen point of a world point and the ray back through it agree.
+TEST_F(RaycastTest, AShiftedLensLiftsThePictureAndKeepsEveryRay) {
+  camera_.pixelRect = {0, 0, 540, 960};
+  const glm::vec3 point(1.2f, -0.4f, 6);
+  const glm::vec3 before = camera_.WorldToScreenPoint(point);
+  const glm::vec3 direction = camera_.ScreenPointToRay(glm::vec2(before)).direction;
+  camera_.lensShiftY = 0.1f;
+  const glm::vec3 after = camera_.WorldToScreenPoint(point);
+  EXPECT_NEAR(after.x, before.x, 1e-3f);
+  EXPECT_NEAR(after.y, before.y + 96, 1e-2f) << "a tenth of 960 pixels up";
+  const engine::Ray ray = camera_.ScreenPointToRay(glm::vec2(after));
+  EXPECT_NEAR(glm::distance(ray.direction, direction), 0, 1e-5f);
+  EXPECT_NEAR(glm::distance(camera_.ScreenToWorldPoint(glm::vec2(after), after.z), point), 0,
+              1e-4f);
+  const glm::vec4 clip = camera_.Projection() * camera_.View() * glm::vec4(point, 1);
+  EXPECT_NEAR((clip.x / clip.w + 1) / 2 * 540, after.x, 1e-2f) << "drawn where it is found";
+  EXPECT_NEAR((clip.y / clip.w + 1) / 2 * 960, after.y, 1e-2f);
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -37,16 +37,24 @@ TEST(ShadowFit, EverythingTheCameraSeesLandsInTheMap) {
   eye.transform().LookAt({0, 1, 5});
   Camera& camera = eye.AddComponent<Camera>();
   const glm::vec3 light = glm::normalize(glm::vec3(0.4f, -1.0f, 0.6f));
+  // Points across the view out to the shadow distance, with a plain lens and one shifted far
+  // up (it looks further down than up).
+  for (const float shift : {0.0f, 0.4f}) {
+    camera.lensShiftY = shift;
+    const ShadowProjection lensFit = FitShadow(light, camera, 20, 1024);
+    for (const glm::vec2 screenPoint :
+         {glm::vec2(0, 0), glm::vec2(540, 960), glm::vec2(270, 480), glm::vec2(540, 0)})
+      for (const float depth : {1.0f, 10.0f, 19.0f}) {
+        const glm::vec4 p =
+            lensFit.shadowMatrix * glm::vec4(camera.ScreenToWorldPoint(screenPoint, depth), 1.0f);
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(glm::vec3(p), glm::vec3(0.0f))) &&
+                    glm::all(glm::lessThanEqual(glm::vec3(p), glm::vec3(1.0f))))
+            << screenPoint.x << "," << screenPoint.y << " at " << depth << ", shift " << shift;
+      }
+  }
+  camera.lensShiftY = 0;
+  // A caster well above the floor.
   const ShadowProjection fit = FitShadow(light, camera, 20, 1024);
-  // Points across the view out to the shadow distance, and a caster well above the floor.
-  for (const glm::vec2 screenPoint : {glm::vec2(0, 0), glm::vec2(540, 960), glm::vec2(270, 480)})
-    for (const float depth : {1.0f, 10.0f, 19.0f}) {
-      const glm::vec4 p =
-          fit.shadowMatrix * glm::vec4(camera.ScreenToWorldPoint(screenPoint, depth), 1.0f);
-      EXPECT_TRUE(glm::all(glm::greaterThanEqual(glm::vec3(p), glm::vec3(0.0f))) &&
-                  glm::all(glm::lessThanEqual(glm::vec3(p), glm::vec3(1.0f))))
-          << screenPoint.x << "," << screenPoint.y << " at " << depth;
-    }
   // Nearer the light means a smaller depth in the map.
   const glm::vec4 floor = fit.shadowMatrix * glm::vec4(0, 0, 5, 1);
   const glm::vec4 above = fit.shadowMatrix * glm::vec4(glm::vec3(0, 0, 5) - light * 3.0f, 1);

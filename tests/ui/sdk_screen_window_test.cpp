@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -191,6 +192,40 @@ TEST(SdkScreenWindow, DrawsEachBannerViewWhereItsBoxSays) {
     if (box.max.y <= size.y - 4) {
       EXPECT_TRUE(isGame(at({box.center().x + 100, box.max.y + 4}))) << "above it";
     }
+  }
+}
+
+// Views that are shown but whose ad has not come (never asked for, or no answer yet), one at
+// each position: the SDK lists them on screen, and the game shows through every one.
+TEST(SdkScreenWindow, AShownViewWithoutItsAdDrawsNothing) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display: run under xvfb-run";
+  SdkWindow w;
+  auto [engine, ads, consent, renderer] = w.parts();
+  const glm::vec2 size(540, 960);
+  const std::pair<engine::AdSize, engine::AdPosition> views[] = {
+      {engine::AdSize::IABBanner(), engine::AdPosition::Bottom},
+      {engine::AdSize::MediumRectangle(), engine::AdPosition::Center},
+      {engine::AdSize::SmartBanner(), engine::AdPosition::Top},
+      {engine::AdSize::GetCurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(320),
+       engine::AdPosition::TopLeft}};
+  std::vector<std::unique_ptr<engine::BannerView>> made;
+  for (const auto& [adSize, position] : views)
+    made.push_back(std::make_unique<engine::BannerView>(ads, "unit", adSize, position));
+  for (int i = 0; i < 10; ++i) engine.Step(1.0f / 60);
+  ASSERT_EQ(ads.shownBanners().size(), std::size(views));
+  const auto file = std::filesystem::temp_directory_path() / "rimshot_sdk_empty_banners.png";
+  ASSERT_TRUE(renderer.SaveScreenshot(file));
+  const Shot shot = Read(file);
+  ASSERT_EQ(shot.width, 540);
+  auto at = [&](const glm::vec2& p) { return shot.At({p.x, size.y - 1 - p.y}); };
+  auto isGame = [](const glm::ivec3& c) { return c.g > c.r + 60 && c.g > c.b + 60; };
+  for (const auto& [adSize, position] : views) {
+    SCOPED_TRACE(std::to_string(adSize.width) + "x" + std::to_string(adSize.height) + " at " +
+                 std::to_string(static_cast<int>(position)));
+    const engine::UiBox box = engine::BannerScreenBox(adSize, position, size);
+    EXPECT_TRUE(isGame(at(box.center()))) << "the creative's fill";
+    EXPECT_TRUE(isGame(at({box.min.x + 5, box.max.y - 5}))) << "the test badge";
+    EXPECT_TRUE(isGame(at({box.min.x + 1, box.min.y + 1}))) << "the frame";
   }
 }
 

@@ -41,13 +41,17 @@ glm::mat4 Camera::View() const {
 }
 
 glm::mat4 Camera::Projection() const {
-  return glm::perspective(glm::radians(VerticalFieldOfView()), aspect(), nearClip, farClip);
+  glm::mat4 projection =
+      glm::perspective(glm::radians(VerticalFieldOfView()), aspect(), nearClip, farClip);
+  // Clip y gains 2 * shift * w: normalised y moves by twice the share, the screen by the share.
+  projection[2][1] -= 2.0f * lensShiftY;
+  return projection;
 }
 
 glm::vec3 Camera::FrameDirection(const glm::vec2& screen) const {
   const glm::vec4 v = Viewport();
   const float ndcX = 2.0f * (screen.x - v.x) / v.z - 1.0f;
-  const float ndcY = 2.0f * (screen.y - v.y) / v.w - 1.0f;
+  const float ndcY = 2.0f * (screen.y - v.y) / v.w - 1.0f - 2.0f * lensShiftY;
   const float a = AspectOf(v);
   const float tanHalf = std::tan(glm::radians(VerticalFieldOfViewAt(a)) * 0.5f);
   return {ndcX * tanHalf * a, ndcY * tanHalf, 1.0f};
@@ -70,7 +74,7 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
   const float a = AspectOf(v);
   const float tanHalf = std::tan(glm::radians(VerticalFieldOfViewAt(a)) * 0.5f);
   const float ndcX = local.x / (local.z * tanHalf * a);
-  const float ndcY = local.y / (local.z * tanHalf);
+  const float ndcY = local.y / (local.z * tanHalf) + 2.0f * lensShiftY;
   return {v.x + (ndcX + 1.0f) * 0.5f * v.z, v.y + (ndcY + 1.0f) * 0.5f * v.w, local.z};
 }
 

@@ -19,6 +19,10 @@ class Camera : public Behaviour<Camera> {
   // width it has at this aspect, so a portrait scene shows all it shows at 9:16 on a taller
   // phone; 0 keeps the vertical field of view whatever the shape.
   float keepWidthBelowAspect = 0.0f;
+  // Moves the picture up the screen by this share of its height (a shifted lens): what lies
+  // low in the view comes clear of the bottom edge while every ray keeps its direction, so a
+  // screen point over a world point still finds that point.
+  float lensShiftY = 0.0f;
   float nearClip = 0.3f;
   float farClip = 1000.0f;
   // Per render layer: objects on the layer are not drawn beyond this distance; 0 = farClip.

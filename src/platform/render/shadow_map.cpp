@@ -29,7 +29,9 @@ ShadowProjection FitShadow(const glm::vec3& lightDirection, const Camera& camera
   for (const float z : {nearZ, farZ})
     for (const float sx : {-1.0f, 1.0f})
       for (const float sy : {-1.0f, 1.0f}) {
-        corners[k] = eye + rotation * glm::vec3(sx * tanX * z, sy * tanY * z, z);
+        // A shifted lens looks further down than up.
+        corners[k] =
+            eye + rotation * glm::vec3(sx * tanX * z, (sy - 2 * camera.lensShiftY) * tanY * z, z);
         center += corners[k++] / 8.0f;
       }
   float radius = 0;

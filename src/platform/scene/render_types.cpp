@@ -14,6 +14,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
   registry.Add<Camera>("Camera", [](TypeBuilder<Camera>& t) {
     t.Field("fieldOfView", &Camera::fieldOfView)
         .Field("keepWidthBelowAspect", &Camera::keepWidthBelowAspect)
+        .Field("lensShiftY", &Camera::lensShiftY)
         .Field("nearClip", &Camera::nearClip)
         .Field("farClip", &Camera::farClip)
         .Field("clearColor", &Camera::clearColor)
