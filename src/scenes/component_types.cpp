@@ -69,6 +69,7 @@
 #include "ui/splashscene.h"
 #include "ui/store_refused_notice.h"
 #include "ui/sure_listner.h"
+#include "ui/swipe_hint.h"
 #include "ui/ui_manager.h"
 
 namespace scenes {
@@ -101,6 +102,7 @@ engine::ComponentRegistry MakeComponentRegistry() {
   r.Add<HUDListner>("HUDListner");
   r.Add<SoundsManager>("SoundsManager");
   r.Add<GoalPop>("GoalPop");
+  r.Add<SwipeHint>("SwipeHint");
   // Level screens
   r.Add<PauseListner>("PauseListner");
   r.Add<ReviveListner>("ReviveListner");

@@ -4,6 +4,7 @@
 
 #include "ads/ad_service.h"
 #include "platform/scene/component_registry.h"
+#include "platform/sdk/mobile_ads.h"
 #include "ui/game_manager.h"
 #include "ui/open_web_address.h"
 
@@ -24,13 +25,17 @@ engine::Routine ScreenLoader::StartLoad() {
   const std::shared_ptr<engine::SceneLoadOperation> load = engine().LoadSceneAsync(sceneToLoad);
   if (!load) co_return;  // an unknown scene: the loader has said so
   load->allowSceneActivation = false;
-  // The bar, not the load's progress, decides when the new scene may replace this one.
+  // The bar, not the load's progress, decides when the new scene may replace this one. It
+  // stands still under a full-screen ad, so the player gets to read the screen's tip once the
+  // ad has gone.
   while (!load->isDone()) {
-    if (Fillbar) {
+    const auto* ads = engine().Service<engine::MobileAds>();
+    const bool underAd = ads && ads->showing();
+    if (!Fillbar) {
+      load->allowSceneActivation = true;
+    } else if (!underAd) {
       Fillbar->SetFillAmount(Fillbar->fillAmount() + speed * 0.01f * engine().time().deltaTime);
       if (Fillbar->fillAmount() >= 1) load->allowSceneActivation = true;
-    } else {
-      load->allowSceneActivation = true;
     }
     co_await engine::NextFrame{};
   }
