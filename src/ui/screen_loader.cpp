@@ -25,17 +25,20 @@ engine::Routine ScreenLoader::StartLoad() {
   const std::shared_ptr<engine::SceneLoadOperation> load = engine().LoadSceneAsync(sceneToLoad);
   if (!load) co_return;  // an unknown scene: the loader has said so
   load->allowSceneActivation = false;
-  // The bar, not the load's progress, decides when the new scene may replace this one. It
-  // stands still under a full-screen ad, so the player gets to read the screen's tip once the
-  // ad has gone.
+  // The bar, not the load's progress, decides when the new scene may replace this one. Under a
+  // full-screen ad it stops short of its end by what it fills in `tipSeconds`, so the screen and
+  // its tip are seen, uncovered, at least that long once the ad has gone.
+  const float rate = speed * 0.01f;
   while (!load->isDone()) {
-    const auto* ads = engine().Service<engine::MobileAds>();
-    const bool underAd = ads && ads->showing();
-    if (!Fillbar) {
-      load->allowSceneActivation = true;
-    } else if (!underAd) {
-      Fillbar->SetFillAmount(Fillbar->fillAmount() + speed * 0.01f * engine().time().deltaTime);
+    if (Fillbar) {
+      const float fill = Fillbar->fillAmount();
+      const float next = fill + rate * engine().time().deltaTime;
+      const auto* ads = engine().Service<engine::MobileAds>();
+      const float held = 1 - rate * tipSeconds;
+      Fillbar->SetFillAmount(ads && ads->showing() ? std::max(fill, std::min(next, held)) : next);
       if (Fillbar->fillAmount() >= 1) load->allowSceneActivation = true;
+    } else {
+      load->allowSceneActivation = true;
     }
     co_await engine::NextFrame{};
   }
@@ -65,6 +68,7 @@ void ScreenLoader::Reflect(engine::TypeBuilder<ScreenLoader>& t) {
       .Field("Fillbar", &ScreenLoader::Fillbar)
       .Field("canvasGroup", &ScreenLoader::canvasGroup)
       .Field("speed", &ScreenLoader::speed)
+      .Field("tipSeconds", &ScreenLoader::tipSeconds, {0.0f, 30.0f})
       .Operation("StartGame", &ScreenLoader::StartGame)
       .Operation("OpenLink", &ScreenLoader::OpenLink, CheckWebAddress);
 }
