@@ -13,6 +13,7 @@
 #include "economy/store_listner.h"
 #include "gameplay/animation_triggers.h"
 #include "gameplay/cull_distance.h"
+#include "gameplay/environment_manager.h"
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/hoop_motion.h"
 #include "gameplay/level_handler.h"
@@ -93,6 +94,7 @@ engine::ComponentRegistry MakeComponentRegistry() {
   r.Add<LevelHandler>("LevelHandler");
   r.Add<HoopMotion>("HoopMotion");
   r.Add<ThemeManager>("ThemeManager");
+  r.Add<EnvironmentManager>("EnvironmentManager");
   r.AddPlain<CullDistance>("CullDistance");
   r.Add<AnimationTriggers>("AnimationTriggers");
   r.Add<PlayerTriggerListener>("PlayerTriggerListener");
