@@ -3,12 +3,26 @@
 
 Each environment is a template built in a theme's colors (`backdrop`, `stands`, `accent`);
 the Theme template of court.json holds all three, and its EnvironmentManager shows the saved
-one. The indoor hall (`Arena`) is plain content of court.json; the outdoor court and the
-rooftop are laid out here, so their trees, fences and skyline stay evenly spaced.
+one. What no theme colors is built once, in `Settings`, which the Court template places. The
+indoor hall (`Arena`) is plain content of court.json; the outdoor court and the rooftop are
+laid out here, so their trees, fences and skyline stay evenly spaced.
 """
 import json
 import os
 import random
+
+
+def fmt(value, indent=0, width=100):
+    """JSON with what fits a line kept on one."""
+    flat = json.dumps(value, separators=(", ", ": "))
+    if len(flat) + indent <= width or not isinstance(value, (dict, list)) or not value:
+        return flat
+    pad = " " * (indent + 2)
+    if isinstance(value, dict):
+        items = [f"{pad}{json.dumps(k)}: {fmt(v, indent + 2, width)}" for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+    items = [pad + fmt(v, indent + 2, width) for v in value]
+    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "scenes", "gameplay")
 BLACK = [0, 0, 0, 1]
@@ -51,7 +65,7 @@ def fence(name, position, length, height, along_x, color):
     top = position[1] + height / 2
     parts = [link, piece(name + "Rail", [position[0], top, position[2]], rail_scale, color,
                          specular=0.5)]
-    posts = int(length // 4) + 1
+    posts = int(length // 7) + 1
     for k in range(posts):
         offset = -length / 2 + k * length / (posts - 1)
         at = [position[0] + offset, top / 2, position[2]] if along_x else \
@@ -70,13 +84,14 @@ def sky(bands, sun=None):
     return parts
 
 
-def playground():
+def playground_shared():
     parts = sky([[0.3, 0.56, 0.95], [0.78, 0.88, 0.98], [0.55, 0.74, 0.98]],
                 ("Sun", [-70, 80, 225], 16, [1, 0.96, 0.78]))
     for k, (x, y, z) in enumerate([(-45, 42, 205), (28, 55, 210), (75, 36, 212), (-95, 60, 215)]):
-        for dx, dy, sx in [(-7, 0, 14), (0, 2.5, 16), (7, 0, 12)]:
+        for dx, dy, sx in [(-5, 0, 15), (5, 2, 13)]:
             parts.append(glow("Cloud", [x + dx, y + dy, z], [sx, sx * 0.45, 6],
                               [0.93, 0.95, 0.99], mesh=SPHERE))
+    parts.append(scoreboard_pole())
     parts.append(piece("Grass", [0, 0.0025, 60], [500, 1, 400], [0.36, 0.6, 0.27, 1],
                        mesh="Plane", specular=0.02))
     for x, y, z, sx, sy in [(-90, -12, 170, 170, 50), (55, -16, 185, 210, 64), (160, -8, 160, 150, 44)]:
@@ -87,29 +102,43 @@ def playground():
                            specular=0.05))
         parts.append(piece("Crown", [x, 4.8, z], [4.2, 4.6, 4.2], [0.2, 0.46, 0.19, 1], mesh=SPHERE,
                            specular=0.05))
-    parts += fence("BackFence", [0, 2, 18], 28, 4, True, "$accent")
+    return parts
+
+
+def playground():
+    parts = fence("BackFence", [0, 2, 18], 28, 4, True, "$accent")
     parts += fence("SideFence", [-14, 2, 8], 20, 4, False, "$accent")
     parts += fence("SideFence", [14, 2, 8], 20, 4, False, "$accent")
     for x in (-11.5, 11.5):
         parts.append(piece("Bench", [x, 0.5, 6], [0.7, 0.12, 4], "$stands"))
         parts.append(piece("BenchBack", [x + (0.35 if x < 0 else -0.35) * -1, 0.85, 6],
                            [0.1, 0.6, 4], "$stands"))
-    parts.append(piece("ScoreboardPole", [-3.4, 3, 16.4], [0.25, 6, 0.25], "$stands",
-                       mesh=CYLINDER, specular=0.4))
     parts.append(piece("Clubhouse", [-30, 3, 36], [14, 6, 7], "$backdrop", specular=0.05))
     parts.append(piece("ClubhouseRoof", [-30, 6.2, 36], [15, 0.4, 8], "$accent", specular=0.2))
     return parts
 
 
-def rooftop():
+def rooftop_shared():
     parts = sky([[0.04, 0.06, 0.16], [0.32, 0.2, 0.34], [0.13, 0.11, 0.27]],
                 ("Moon", [55, 72, 222], 10, [0.95, 0.95, 0.86]))
     rng = random.Random(7)
-    for k in range(14):
+    for k in range(10):
         parts.append(glow("Star", [rng.uniform(-160, 160), rng.uniform(45, 140), 226], [0.7] * 3,
                           [0.9, 0.9, 1]))
     parts.append(piece("Roof", [0, 0.0025, 4], [34, 1, 34], [0.34, 0.35, 0.38, 1], mesh="Plane",
                        specular=0.05))
+    for x in (-15.5, 15.5):
+        parts.append(piece("LightPole", [x, 4.5, 18.5], [0.22, 9, 0.22], [0.2, 0.21, 0.25, 1],
+                           mesh=CYLINDER, specular=0.4))
+        parts.append(piece("Lamp", [x, 9, 18.3], [1.8, 0.5, 0.4], [0.9, 0.9, 0.85, 1], specular=0,
+                           emissive=[1, 0.95, 0.8]))
+    parts += skyline(rng)
+    parts.append(scoreboard_pole())
+    return parts
+
+
+def rooftop():
+    parts = []
     for name, at, size in [("Parapet", [0, 0.6, 20.5], [35, 1.2, 0.6]),
                            ("Parapet", [-17.2, 0.6, 4], [0.6, 1.2, 33.6]),
                            ("Parapet", [17.2, 0.6, 4], [0.6, 1.2, 33.6])]:
@@ -119,13 +148,13 @@ def rooftop():
     parts += fence("SafetyNet", [0, 2.8, 20.5], 34, 3, True, "$accent")
     parts += fence("SafetyNet", [-17.2, 2.8, 6], 28, 3, False, "$accent")
     parts += fence("SafetyNet", [17.2, 2.8, 6], 28, 3, False, "$accent")
-    for x in (-15.5, 15.5):
-        parts.append(piece("LightPole", [x, 4.5, 18.5], [0.22, 9, 0.22], [0.2, 0.21, 0.25, 1],
-                           mesh=CYLINDER, specular=0.4))
-        parts.append(piece("Lamp", [x, 9, 18.3], [1.8, 0.5, 0.4], [0.9, 0.9, 0.85, 1], specular=0,
-                           emissive=[1, 0.95, 0.8]))
     for at in ([-14, 0.6, 14], [14, 0.6, 11], [-14, 0.6, -4]):
         parts.append(piece("AirUnit", at, [2.2, 1.2, 2.2], "$backdrop", specular=0.3))
+    return parts
+
+
+def skyline(rng):
+    parts = []
     # The skyline: a near row with lit window bands and a far row in silhouette, both unlit
     # by the court's sun (night). Tops are what shows; each tower reaches far below the roof.
     x = -150.0
@@ -135,7 +164,7 @@ def rooftop():
         z = rng.uniform(75, 95)
         parts.append(glow("Tower", [x + width / 2, top - 60, z], [width, 120, 10],
                           [0.03, 0.035, 0.07]))
-        for band in range(4):
+        for band in range(3):
             y = top - 2.5 - band * 3.2
             if y > 3:
                 parts.append(glow("Windows", [x + width / 2, y, z - 5.05],
@@ -148,10 +177,13 @@ def rooftop():
         parts.append(glow("FarTower", [x + width / 2, top - 80, rng.uniform(140, 170)],
                           [width, 160, 14], [0.05, 0.045, 0.1]))
         x += width + rng.uniform(0, 4)
-    # The scoreboard of the scene stands on a pole out here.
-    parts.append(piece("ScoreboardPole", [-3.4, 3, 16.4], [0.25, 6, 0.25], [0.2, 0.21, 0.25, 1],
-                       mesh=CYLINDER, specular=0.4))
     return parts
+
+
+def scoreboard_pole():
+    """Out of the hall, the scene's scoreboard stands on a pole."""
+    return piece("ScoreboardPole", [-3.4, 3, 16.4], [0.25, 6, 0.25], [0.2, 0.21, 0.25, 1],
+                 mesh=CYLINDER, specular=0.4)
 
 
 def template(name, objects):
@@ -159,13 +191,22 @@ def template(name, objects):
 
 
 def main():
+    # What no theme colors (sky, trees, skyline) is built once, in `Settings`, beside the
+    # court; each theme builds only its own pieces of a setting.
+    settings = {
+        "name": "Settings",
+        "components": {"EnvironmentManager": {"Environments": ["./Arena", "./Playground",
+                                                               "./Rooftop"]}},
+        "children": [{"name": "Arena"},
+                     {"name": "Playground", "active": False, "children": playground_shared()},
+                     {"name": "Rooftop", "active": False, "children": rooftop_shared()}]}
     doc = {"templates": {
+        "Settings": settings,
         "Playground": template("Playground", playground()),
         "Rooftop": template("Rooftop", rooftop()),
     }}
     with open(os.path.join(OUT, "environments.json"), "w") as f:
-        json.dump(doc, f, indent=2)
-        f.write("\n")
+        f.write(fmt(doc) + "\n")
 
 
 if __name__ == "__main__":
