@@ -65,7 +65,7 @@ def fence(name, position, length, height, along_x, color):
     top = position[1] + height / 2
     parts = [link, piece(name + "Rail", [position[0], top, position[2]], rail_scale, color,
                          specular=0.5)]
-    posts = int(length // 7) + 1
+    posts = int(length // 10) + 1
     for k in range(posts):
         offset = -length / 2 + k * length / (posts - 1)
         at = [position[0] + offset, top / 2, position[2]] if along_x else \
@@ -122,7 +122,7 @@ def rooftop_shared():
     parts = sky([[0.04, 0.06, 0.16], [0.32, 0.2, 0.34], [0.13, 0.11, 0.27]],
                 ("Moon", [55, 72, 222], 10, [0.95, 0.95, 0.86]))
     rng = random.Random(7)
-    for k in range(10):
+    for k in range(6):
         parts.append(glow("Star", [rng.uniform(-160, 160), rng.uniform(45, 140), 226], [0.7] * 3,
                           [0.9, 0.9, 1]))
     parts.append(piece("Roof", [0, 0.0025, 4], [34, 1, 34], [0.34, 0.35, 0.38, 1], mesh="Plane",
@@ -159,12 +159,12 @@ def skyline(rng):
     # by the court's sun (night). Tops are what shows; each tower reaches far below the roof.
     x = -150.0
     while x < 150:
-        width = rng.uniform(10, 20)
+        width = rng.uniform(15, 24)
         top = rng.uniform(14, 40) if abs(x) > 25 else rng.uniform(8, 20)
         z = rng.uniform(75, 95)
         parts.append(glow("Tower", [x + width / 2, top - 60, z], [width, 120, 10],
                           [0.03, 0.035, 0.07]))
-        for band in range(3):
+        for band in range(2):
             y = top - 2.5 - band * 3.2
             if y > 3:
                 parts.append(glow("Windows", [x + width / 2, y, z - 5.05],
@@ -172,7 +172,7 @@ def skyline(rng):
         x += width + rng.uniform(2, 7)
     x = -220.0
     while x < 220:
-        width = rng.uniform(16, 28)
+        width = rng.uniform(26, 38)
         top = rng.uniform(30, 75)
         parts.append(glow("FarTower", [x + width / 2, top - 80, rng.uniform(140, 170)],
                           [width, 160, 14], [0.05, 0.045, 0.1]))
