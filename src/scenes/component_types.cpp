@@ -13,6 +13,7 @@
 #include "economy/store_listner.h"
 #include "gameplay/animation_triggers.h"
 #include "gameplay/cull_distance.h"
+#include "gameplay/environment_manager.h"
 #include "gameplay/gameplay_controller.h"
 #include "gameplay/hoop_motion.h"
 #include "gameplay/level_handler.h"
@@ -69,6 +70,7 @@
 #include "ui/splashscene.h"
 #include "ui/store_refused_notice.h"
 #include "ui/sure_listner.h"
+#include "ui/swipe_hint.h"
 #include "ui/ui_manager.h"
 
 namespace scenes {
@@ -92,6 +94,7 @@ engine::ComponentRegistry MakeComponentRegistry() {
   r.Add<LevelHandler>("LevelHandler");
   r.Add<HoopMotion>("HoopMotion");
   r.Add<ThemeManager>("ThemeManager");
+  r.Add<EnvironmentManager>("EnvironmentManager");
   r.AddPlain<CullDistance>("CullDistance");
   r.Add<AnimationTriggers>("AnimationTriggers");
   r.Add<PlayerTriggerListener>("PlayerTriggerListener");
@@ -101,6 +104,7 @@ engine::ComponentRegistry MakeComponentRegistry() {
   r.Add<HUDListner>("HUDListner");
   r.Add<SoundsManager>("SoundsManager");
   r.Add<GoalPop>("GoalPop");
+  r.Add<SwipeHint>("SwipeHint");
   // Level screens
   r.Add<PauseListner>("PauseListner");
   r.Add<ReviveListner>("ReviveListner");

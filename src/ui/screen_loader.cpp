@@ -4,6 +4,7 @@
 
 #include "ads/ad_service.h"
 #include "platform/scene/component_registry.h"
+#include "platform/sdk/mobile_ads.h"
 #include "ui/game_manager.h"
 #include "ui/open_web_address.h"
 
@@ -24,10 +25,17 @@ engine::Routine ScreenLoader::StartLoad() {
   const std::shared_ptr<engine::SceneLoadOperation> load = engine().LoadSceneAsync(sceneToLoad);
   if (!load) co_return;  // an unknown scene: the loader has said so
   load->allowSceneActivation = false;
-  // The bar, not the load's progress, decides when the new scene may replace this one.
+  // The bar, not the load's progress, decides when the new scene may replace this one. Under a
+  // full-screen ad it stops short of its end by what it fills in `tipSeconds`, so the screen and
+  // its tip are seen, uncovered, at least that long once the ad has gone.
+  const float rate = speed * 0.01f;
   while (!load->isDone()) {
     if (Fillbar) {
-      Fillbar->SetFillAmount(Fillbar->fillAmount() + speed * 0.01f * engine().time().deltaTime);
+      const float fill = Fillbar->fillAmount();
+      const float next = fill + rate * engine().time().deltaTime;
+      const auto* ads = engine().Service<engine::MobileAds>();
+      const float held = 1 - rate * tipSeconds;
+      Fillbar->SetFillAmount(ads && ads->showing() ? std::max(fill, std::min(next, held)) : next);
       if (Fillbar->fillAmount() >= 1) load->allowSceneActivation = true;
     } else {
       load->allowSceneActivation = true;
@@ -60,6 +68,7 @@ void ScreenLoader::Reflect(engine::TypeBuilder<ScreenLoader>& t) {
       .Field("Fillbar", &ScreenLoader::Fillbar)
       .Field("canvasGroup", &ScreenLoader::canvasGroup)
       .Field("speed", &ScreenLoader::speed)
+      .Field("tipSeconds", &ScreenLoader::tipSeconds, {0.0f, 30.0f})
       .Operation("StartGame", &ScreenLoader::StartGame)
       .Operation("OpenLink", &ScreenLoader::OpenLink, CheckWebAddress);
 }

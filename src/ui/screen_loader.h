@@ -22,6 +22,8 @@ class ScreenLoader : public engine::Behaviour<ScreenLoader> {
   engine::Ref<engine::CanvasGroup> canvasGroup;
   // The bar gains speed × 0.01 per second of game time.
   float speed = 30;
+  // How long the screen stays up, uncovered, after a full-screen ad over it has gone.
+  float tipSeconds = 2;
 
   void OnStart() override;
 
