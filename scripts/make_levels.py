@@ -4,9 +4,9 @@ each with its goal target, shot limit, rim position and hoop motion, and the mod
 (`ModeHud`) with the seconds its timer allows each level (0 for an untimed level).
 
 Distances are along the court from the shot point to the rim. The gameplay scenes' launcher
-gives every quick flick (up to about a third of a second) the same power, which drops a ball
-through a rim about 5.5 units away; a slower swipe lands shorter, and nothing reaches much past
-6.5 units. Levels get harder by moving the rim nearer (a softer swipe) or a little farther,
+gives every natural swipe, a thumb's flick and a careful mouse drag alike (up to half a second),
+the same power, which drops a ball through a rim about 5.5 units away; a slower swipe lands
+shorter, and nothing reaches much past 6.5 units. Levels get harder by moving the rim nearer (a softer swipe) or a little farther,
 higher and to the side, and by moving hoops.
 """
 import json
