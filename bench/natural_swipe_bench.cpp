@@ -100,8 +100,8 @@ void Play(scenes::GameRuntime& game, int mode, int level, const std::vector<Natu
   }
 }
 
-void Print(const char* level, const Tallies& t) {
-  std::printf("%4s %5s  %4d/%-4d %4d%%   %4d/%-4d %4d%%   %3d/%-3d %4d%%\n", "", level,
+void Print(int mode, const char* level, const Tallies& t) {
+  std::printf("%4d %5s  %4d/%-4d %4d%%   %4d/%-4d %4d%%   %3d/%-3d %4d%%\n", mode, level,
               t.natural.scored, t.natural.played, t.natural.Percent(), t.careful.scored,
               t.careful.played, t.careful.Percent(), t.wild.scored, t.wild.played,
               t.wild.Percent());
@@ -131,17 +131,17 @@ int main(int argc, char** argv) {
               options.width, options.height, options.fps, natural.size(), wild.size());
   std::printf("mode level  natural scored   of them >= %.2f s   wild scored\n", kCarefulSeconds);
   for (int mode = 0; mode < kModes; ++mode) {
-    std::printf("%4d\n", mode);
     Tallies modeTotal;
     for (int level = 0; level < options.levels; ++level) {
       Tallies t;
       Play(game, mode, level, natural, options.fps, t.natural, &t.careful);
       Play(game, mode, level, wild, options.fps, t.wild);
-      Print(std::to_string(level).c_str(), t);
+      Print(mode, std::to_string(level).c_str(), t);
       std::fflush(stdout);
       modeTotal.Add(t);
     }
-    if (options.levels > 1) Print(("0-" + std::to_string(options.levels - 1)).c_str(), modeTotal);
+    if (options.levels > 1)
+      Print(mode, ("0-" + std::to_string(options.levels - 1)).c_str(), modeTotal);
   }
   return 0;
 }
