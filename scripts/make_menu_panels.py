@@ -126,8 +126,12 @@ write("selection_kit.json", kit)
 
 
 # --- modes
-MODES = [("MODE 1", "Beat the clock"), ("MODE 2", "Goals against shots"),
-         ("MODE 3", "A new court"), ("MODE 4", "Harder hoops"), ("MODE 5", "The last test")]
+# Each mode's name and how it plays (its levels are scripts/make_levels.py's curves).
+MODES = [("WARM-UP", "Still hoops, a goal more each step"),
+         ("SHARPSHOOTER", "Few shots: make every one count"),
+         ("ON THE MOVE", "Every hoop slides, bobs or circles"),
+         ("BEAT THE CLOCK", "Shots to spare, but hurry up"),
+         ("LONG RANGE", "Far, high and wide of the ball")]
 mode_rows = []
 for i, (title, sub) in enumerate(MODES):
     y = 430 - 245 * i

@@ -228,3 +228,23 @@ TEST(MenuWalk, EveryScreenHasAControlAndAWayBackToTheMenu) {
     EXPECT_TRUE(reachHome.count(key))
         << "no way back from the screen after " << Key(screen.presses);
 }
+
+// A mode is chosen by what it is: each row of the mode panel names its mode and says in a line
+// how it plays, none a bare number and no two alike.
+TEST_F(MainMenu, EveryModeHasANameAndALineOnHowItPlays) {
+  Load();
+  std::set<std::string> names, lines;
+  for (int mode = 1; mode <= 5; ++mode) {
+    const std::string row = "Canvas/ModePanel/Mode" + std::to_string(mode);
+    const std::string name = Label((row + "/Name").c_str());
+    const std::string line = Label((row + "/About").c_str());
+    SCOPED_TRACE(row + ": " + name + " / " + line);
+    EXPECT_NE(name.rfind("MODE", 0), 0u) << "a name, not a number";
+    EXPECT_GE(line.size(), 16u) << "a line that says how the mode plays";
+    EXPECT_LE(line.size(), 36u) << "one line on the row";
+    names.insert(name);
+    lines.insert(line);
+  }
+  EXPECT_EQ(names.size(), 5u);
+  EXPECT_EQ(lines.size(), 5u);
+}

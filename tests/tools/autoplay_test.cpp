@@ -106,13 +106,14 @@ TEST(LevelDesign, EveryLevelCanBeWon) {
   }
 }
 
-// Level 0 is made for a natural flick: a swipe of any length from 0.2 to 0.32 s scores when
-// released on the line from the ball up through the rim, at the right height. (Slower ones
-// fall short: at 8 units a second the rim is out of reach on a steep enough arc.)
-TEST(GameFeel, LevelZeroScoresWithAnyFlickFromAFifthToAThirdOfASecond) {
+// Level 0 is made for a natural swipe: one of any length from 0.2 to 0.45 s, a flick or a
+// careful drag, scores when released on the line from the ball up through the rim, at the
+// right height. (Much slower ones fall short: at 8 units a second the rim is out of reach on a
+// steep enough arc.)
+TEST(GameFeel, LevelZeroScoresWithAnySwipeFromAFifthToNearlyHalfASecond) {
   // The launcher times a swipe from its first move, one frame after the press: 13 frames from
-  // press to release is 0.2 s, 20 frames 0.317 s.
-  for (int frames = 13; frames <= 20; ++frames) {
+  // press to release is 0.2 s, 28 frames 0.45 s.
+  for (int frames = 13; frames <= 28; ++frames) {
     SCOPED_TRACE(testing::Message() << (frames - 1) / 60.0 << " s");
     GameWorld world;
     Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
