@@ -63,7 +63,8 @@ TEST_P(MonkeySession, PlaysFromTheFirstStartThroughTheMenuToALevelsEnd) {
   EXPECT_GE(r.Count("I QV >> UMP:ConsetGathered\n"), 1u) << "the consent form was answered";
   EXPECT_GE(r.Count("in MainMenu: press Canvas/"), 20u);
   EXPECT_GE(r.Count("I Level_started_"), 1u);
-  EXPECT_GE(r.Count(": shot ("), 10u);
+  // A first level asks for one goal, so a run may score it with its first shots and leave.
+  EXPECT_GE(r.Count(": shot ("), 1u);
   EXPECT_GE(r.Count("I Lvl_complete_") + r.Count("I Lvl_Fail_"), 1u) << "no level ended";
   // The coin ledger adds up to the balance the store holds, from the empty store's none.
   const LedgerReading ledger = ReadLedger(r.stdOut);
