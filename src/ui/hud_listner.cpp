@@ -24,6 +24,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool show) {
 }  // namespace
 
 void HUDListner::Set_goalcounter(int goalcounter) {
+  goalsScored_ = goalcounter;
   if (textgoal) textgoal->text = std::to_string(goalcounter) + "/" + std::to_string(Totalgoal);
   if (goalcounter >= Totalgoal) StartRoutine(GameplayController::Instance().LevelComplete_Delay(1));
 }
