@@ -338,7 +338,7 @@ ball_panel_t = {
          "children": [avatar_picture({"inset": [8, 8, 8, 8]})]},
         {"use": "Group", "name": "Preview", "with": {"place": centered([0, 330], [480, 480])},
          "children": [
-             icon("Picture", "fill", "Ball", [1, 1, 1, 1]),
+             dict(icon("Picture", "fill", "Ball", [1, 1, 1, 1]), components={"Image": {"spin": 0.125}}),
              {"use": "Image", "name": "Lock",
               "with": {"place": pinned([1, 1], [20, 20], [150, 150]), "shape": "Circle",
                        "color": [0.04, 0.03, 0.12, 0.85]},
@@ -378,7 +378,8 @@ ball_button = {
         {"use": "Image", "name": "Hover", "with": {"place": {"inset": [-8, -8, -8, -8]},
                                                  "shape": "Circle", "color": [1, 1, 1, 0]},
          "components": {"Image": {"border": 8, "borderColor": GOLD}}},
-        icon("Picture", {"inset": [8, 8, 8, 8]}, "Ball", [1, 1, 1, 1]),
+        dict(icon("Picture", {"inset": [8, 8, 8, 8]}, "Ball", [1, 1, 1, 1]),
+             components={"Image": {"spin": 0.125}}),
         {"use": "Image", "name": "Lock", "with": {"place": pinned([1, 0], [6, -6], [44, 44]),
                                                 "shape": "Lock", "color": [1, 1, 1, 0.95]}},
     ],

@@ -293,8 +293,8 @@ bool UiPainter::PictureBall(const glm::vec2& center, float radius, const Texture
   list_->PopTextureID();
   list_->AddCircle(c, r - 0.5f, Color({glm::vec3(color) * 0.2f, 0.55f * color.a}), segments, 1.0f);
   // A soft highlight up and to the left, where the light comes from.
-  FillCircle(center + glm::vec2(-0.38f, 0.42f) * radius, 0.2f * radius, {1, 1, 1, 0.1f});
-  FillCircle(center + glm::vec2(-0.38f, 0.42f) * radius, 0.1f * radius, {1, 1, 1, 0.14f});
+  for (float size : {0.3f, 0.22f, 0.15f, 0.08f})
+    FillCircle(center + glm::vec2(-0.36f, 0.4f) * radius, size * radius, {1, 1, 1, 0.045f});
   GreyOver(center, radius);
   return true;
 }
