@@ -71,6 +71,13 @@ def icon(name, place, shape, color=None):
     return {"use": "Image", "name": name, "with": w}
 
 
+def avatar_picture(place):
+    """The player's chosen portrait, wherever the profile is shown."""
+    o = icon("Picture", place, "Circle", [1, 1, 1, 1])
+    o["components"] = {"ChosenAvatar": {}}
+    return o
+
+
 def header(title):
     """The balances along the top and the panel's title under them."""
     return [
@@ -78,7 +85,7 @@ def header(title):
                                                      "shape": "Coin", "color": [1, 1, 1, 1]}},
         {"use": "PanelBalance", "name": "Diamonds",
          "with": {"place": pinned([1, 1], [-40, -40], [300, 100]), "shape": "Star",
-                  "color": [0.45, 0.85, 1, 1]}},
+                  "color": [0.45, 0.85, 1, 1], "diamonds": True}},
         text("Title", pinned([0.5, 1], [0, -170], [1000, 130]), title, 92, GOLD),
     ]
 
@@ -91,7 +98,7 @@ kit = {
     "include": ["ui_kit.json"],
     "templates": {
         "PanelBalance": {
-            "params": {"place": "fill", "shape": "Coin", "color": [1, 1, 1, 1]},
+            "params": {"place": "fill", "shape": "Coin", "color": [1, 1, 1, 1], "diamonds": False},
             "name": "PanelBalance",
             "components": {"UiRect": {"place": "$place"},
                            "Image": {"color": [0.05, 0.04, 0.16, 0.7], "rounding": 50}},
@@ -101,7 +108,8 @@ kit = {
                           "shape": "$shape", "color": "$color"}},
                 {"use": "Text", "name": "Value",
                  "with": {"place": {"inset": [100, 0, 28, 0]}, "text": "0", "fontSize": 56,
-                          "align": "Right"}},
+                          "align": "Right"},
+                 "components": {"BalanceLabel": {"diamonds": "$diamonds"}}},
             ],
         },
         "PanelHighlight": {
@@ -323,17 +331,18 @@ ball_panel_t = {
         "Back": "./Back", "lockPanel": "./Preview/Lock", "unlockBtn": "./Price", "tryBtn": "./Try",
         "vehicleName": "./Name", "vehicleCost": "./Price/Value",
         "coinsEarning": "./Coins/Value", "DaimondEarning": "./Diamonds/Value",
-        "CharacterSpawnPosition": "./Preview", "previewPicture": "./Preview/Picture"}},
+        "CharacterSpawnPosition": "./Preview", "previewPicture": "./Preview/Picture",
+        "boughtTitle": "BALL UNLOCKED", "boughtMessage": " is yours! Press SELECT to play with it."}},
     "children": header("CHOOSE YOUR BALL") + [
         {"use": "Button", "name": "Profile",
          "with": {"place": pinned([0.5, 1], [0, -40], [100, 100]), "label": "",
                   "top": [0.45, 0.48, 1, 1], "bottom": [0.32, 0.32, 0.86, 1], "edge": [0.17, 0.16, 0.52, 1]},
          "components": dict(call("Canvas/AvatarPanel", "AvatarSelection", "Open"),
                             Image={"rounding": 50, "edge": 6}),
-         "children": [icon("Picture", {"inset": [18, 18, 18, 18]}, "Star", [1, 1, 1, 1])]},
+         "children": [avatar_picture({"inset": [8, 8, 8, 8]})]},
         {"use": "Group", "name": "Preview", "with": {"place": centered([0, 330], [480, 480])},
          "children": [
-             icon("Picture", "fill", "Ball", [0.9, 0.42, 0.13, 1]),
+             dict(icon("Picture", "fill", "Ball", [1, 1, 1, 1]), components={"Image": {"spin": 0.125}}),
              {"use": "Image", "name": "Lock",
               "with": {"place": pinned([1, 1], [20, 20], [150, 150]), "shape": "Circle",
                        "color": [0.04, 0.03, 0.12, 0.85]},
@@ -373,7 +382,8 @@ ball_button = {
         {"use": "Image", "name": "Hover", "with": {"place": {"inset": [-8, -8, -8, -8]},
                                                  "shape": "Circle", "color": [1, 1, 1, 0]},
          "components": {"Image": {"border": 8, "borderColor": GOLD}}},
-        icon("Picture", {"inset": [8, 8, 8, 8]}, "Ball"),
+        dict(icon("Picture", {"inset": [8, 8, 8, 8]}, "Ball", [1, 1, 1, 1]),
+             components={"Image": {"spin": 0.125}}),
         {"use": "Image", "name": "Lock", "with": {"place": pinned([1, 0], [6, -6], [44, 44]),
                                                 "shape": "Lock", "color": [1, 1, 1, 0.95]}},
     ],
@@ -399,10 +409,10 @@ low_coin = popup("LowCoinPopup", [900, 700], [
            call("Canvas/LowCoinPopup", "LowCoinVehicleBuy", "OnPress_Close")),
 ], {"LowCoinVehicleBuy": {}})
 
-AVATARS = [("Ball", [1, 0.6, 0.2, 1]), ("Star", [1, 0.85, 0.3, 1]), ("MusicNote", [1, 0.5, 0.75, 1]),
-           ("Gear", [0.75, 0.8, 0.9, 1]), ("Home", [0.5, 0.9, 0.5, 1]), ("Coin", [1, 1, 1, 1])]
+# The portraits are painted by the game (AvatarPictures); the choices only place them.
+AVATARS = 6
 avatar_buttons = []
-for i, (shape, color) in enumerate(AVATARS):
+for i in range(AVATARS):
     x = -260 + 260 * (i % 3)
     y = 0 - 260 * (i // 3)
     avatar_buttons.append({
@@ -410,17 +420,17 @@ for i, (shape, color) in enumerate(AVATARS):
         "with": {"place": centered([x, y], [220, 220]), "shape": "Circle",
                  "color": [0.05, 0.04, 0.16, 0.7]},
         "components": call("Canvas/AvatarPanel", "AvatarSelection", "SelectAvatar", i),
-        "children": [icon("Picture", {"inset": [40, 40, 40, 40]}, shape, color)]})
+        "children": [icon("Picture", {"inset": [12, 12, 12, 12]}, "Circle", [1, 1, 1, 1])]})
 avatar = popup("AvatarPanel", [900, 1400], [
     text("Title", {"topBand": 130, "margin": 60}, "CHOOSE AN AVATAR", 76, GOLD),
     {"use": "Image", "name": "Profile",
      "with": {"place": centered([0, 380], [260, 260]), "shape": "Circle", "color": [0.45, 0.48, 1, 1]},
-     "children": [icon("Picture", {"inset": [50, 50, 50, 50]}, AVATARS[0][0], AVATARS[0][1])]},
+     "children": [avatar_picture({"inset": [14, 14, 14, 14]})]},
 ] + avatar_buttons + [
     button("Done", pinned([0.5, 0], [0, 70], [420, 150]), "DONE",
            call("Canvas/AvatarPanel", "AvatarSelection", "Onpressclose")),
 ], {"AvatarSelection": {"ProfileAvatar": "./Window/Profile/Picture",
-                        "Avatars": [f"./Window/Avatar{i + 1}/Picture" for i in range(len(AVATARS))]}})
+                        "Avatars": [f"./Window/Avatar{i + 1}/Picture" for i in range(AVATARS)]}})
 
 write("ball_panel.json", {
     "include": ["menu/selection_kit.json"],

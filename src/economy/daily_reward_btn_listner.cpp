@@ -6,5 +6,6 @@ void DailyRewardBtnListner::Reflect(engine::TypeBuilder<DailyRewardBtnListner>& 
   t.Field("Daytxt", &DailyRewardBtnListner::Daytxt)
       .Field("Hover", &DailyRewardBtnListner::Hover)
       .Field("Reward", &DailyRewardBtnListner::Reward)
-      .Field("IsDynamicRewrad", &DailyRewardBtnListner::IsDynamicRewrad);
+      .Field("IsDynamicRewrad", &DailyRewardBtnListner::IsDynamicRewrad)
+      .Field("Icon", &DailyRewardBtnListner::Icon);
 }

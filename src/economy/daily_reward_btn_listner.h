@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/engine.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace engine {
@@ -19,4 +20,6 @@ class DailyRewardBtnListner : public engine::Behaviour<DailyRewardBtnListner> {
   engine::Ref<engine::Text> Reward;
   // A ball instead of coins on this day.
   bool IsDynamicRewrad = false;
+  // The picture of what the tile offers: on a ball's day the panel shows that ball on it.
+  engine::Ref<engine::Image> Icon;
 };

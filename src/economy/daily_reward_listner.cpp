@@ -12,6 +12,7 @@
 #include "platform/scene/component_registry.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/button.h"
+#include "progression/gun_selection_gun.h"
 #include "ui/message_listner.h"
 #include "ui/sounds_manager.h"
 #include "ui/ui_manager.h"
@@ -138,6 +139,9 @@ void DailyRewardListner::UpdateButtons() {
     tile->Hover->SetActive(index == day);
     button->interactable = index == day;
     Log::Info(index < day ? "Less" : index == day ? "Equal" : "More");
+    // A ball's day shows the ball it gives, in its own texture.
+    if (tile->IsDynamicRewrad && tile->Icon && k < Constants::dailyRewardDynamic.size())
+      tile->Icon->texture = GunSelection_Gun::TextureOf(Constants::dailyRewardDynamic[k]);
   }
 }
 

@@ -2,7 +2,15 @@
 
 #include "global/constants.h"
 #include "platform/scene/component_registry.h"
+#include "progression/avatar_pictures.h"
+#include "progression/chosen_avatar.h"
 #include "progression/panel_steps.h"
+
+void AvatarSelection::OnCreate() {
+  for (int i = 0; i < static_cast<int>(Avatars.size()); ++i)
+    if (const auto& picture = Avatars[static_cast<size_t>(i)])
+      picture->texture = AvatarPictures::Get(i);
+}
 
 void AvatarSelection::SelectAvatar(int val) {
   Constants::SetPref(Constants::SelectAvatar, val);
@@ -13,6 +21,9 @@ void AvatarSelection::SelectAvatar(int val) {
   ProfileAvatar->shape = picture->shape;
   ProfileAvatar->color = picture->color;
   ProfileAvatar->gradientBottom = picture->gradientBottom;
+  ProfileAvatar->texture = picture->texture;
+  // The profile shown elsewhere (the ball panel's badge under this popup) follows the pick.
+  ChosenAvatar::ShowEverywhere(engine());
 }
 
 void AvatarSelection::Open() {

@@ -12,23 +12,30 @@
 #include "platform/store/prefs.h"
 #include "progression/low_coin_vehicle_buy.h"
 #include "progression/panel_steps.h"
+#include "ui/sounds_manager.h"
 #include "ui/ui_manager.h"
 
 namespace {
 
 constexpr char kGunsUnlocked[] = "GunsUnlocked";
 
-void Tint(const engine::Ref<engine::Image>& picture, const glm::vec3& color) {
-  if (picture) picture->color = glm::vec4(color, 1.0f);
+// The ball's own painted texture on a picture of it.
+void Dress(const engine::Ref<engine::Image>& picture,
+           const std::shared_ptr<const engine::Texture>& texture) {
+  if (picture) picture->texture = texture;
 }
 
 }  // namespace
 
 void VehicleSelectionListner::OnCreate() {
   startingFlags_ = GunsUnlocked;
-  for (size_t i = 0; i < rowPictures.size(); ++i)
-    if (auto record = GunSelection_Gun::Load(static_cast<int>(i)))
-      Tint(rowPictures[i], record->leather);
+  for (size_t i = 0; i < rowPictures.size(); ++i) {
+    if (!rowPictures[i]) continue;
+    auto texture = GunSelection_Gun::TextureOf(static_cast<int>(i));
+    // Painted on the worker pool while the menu opens, not in the frame that first shows them.
+    texture->Prepare();
+    Dress(rowPictures[i], texture);
+  }
 }
 
 void VehicleSelectionListner::OnEnable() {
@@ -92,7 +99,7 @@ void VehicleSelectionListner::FetchVehiclesDataFromResources() {
     CharacterMaterial->SetMainTexture(texture);
     CharacterMaterial->SetDetailTexture(texture);
   }
-  Tint(previewPicture, vehiclesData->leather);
+  Dress(previewPicture, texture);
 }
 
 void VehicleSelectionListner::ShowVehicle(int _index) {
@@ -116,14 +123,13 @@ void VehicleSelectionListner::SetButtonState(bool _gunUnlocked) {
 
 void VehicleSelectionListner::RedrawRow() {
   const int highest = Get_LastUnlockedGuns();
+  // The ball the player chose keeps its highlight; only a ball that cannot be played (locked
+  // again after its trial) hands it to the highest unlocked one.
+  const int highlighted = Unlocked(curGunIndex) ? curGunIndex : highest;
   for (int i = 0; i < static_cast<int>(Gunsbutton.size()); ++i) {
     panel::Show(panel::At(Gunsbutton, i), true);
-    panel::Show(panel::At(BarHover, i), false);
-    panel::Show(panel::At(GunsbuttonLock, i), !Unlocked(i));
-    if (i == highest) {
-      panel::Show(panel::At(BarHover, i), true);
-      panel::Show(panel::At(GunsbuttonLock, i), false);
-    }
+    panel::Show(panel::At(BarHover, i), i == highlighted);
+    panel::Show(panel::At(GunsbuttonLock, i), !Unlocked(i) && i != highest);
   }
 }
 
@@ -193,6 +199,11 @@ void VehicleSelectionListner::OnPress_UnlockVehicle() {
       RedrawRow();
       panel::ShowOnly(BarHover, curGunIndex);
       Updatestatscoin();
+      // A purchase is told, with the coins' sound, so the tap that spent them is not missed.
+      if (SoundsManager* sounds = SoundsManager::Instance())
+        sounds->PlaySound(sounds->CoinscollectSound);
+      panel::Message((vehiclesData ? vehiclesData->name : std::string()) + boughtMessage,
+                     boughtTitle, true);
     }
   }
   panel::Click();
@@ -292,6 +303,8 @@ void VehicleSelectionListner::Reflect(engine::TypeBuilder<VehicleSelectionListne
       .Field("CharacterSpawnPosition", &V::CharacterSpawnPosition)
       .Field("CharacterMaterial", &V::CharacterMaterial)
       .Field("previewPicture", &V::previewPicture)
+      .Field("boughtTitle", &V::boughtTitle)
+      .Field("boughtMessage", &V::boughtMessage)
       .Field("rowPictures", &V::rowPictures)
       .Check([](const V& v) -> engine::Status {
         // Every ball that can become current needs its record; the start-up check reads them.

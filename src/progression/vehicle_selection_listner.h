@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -36,9 +37,13 @@ class VehicleSelectionListner : public engine::Behaviour<VehicleSelectionListner
   engine::Ref<engine::GameObject> CharacterSpawnPosition;
   std::shared_ptr<engine::Material> CharacterMaterial;
   // The pictures of the balls: the large one of the current ball and one per row button,
-  // tinted with each ball's colour.
+  // each wearing its ball's painted texture.
   engine::Ref<engine::Image> previewPicture;
   std::vector<engine::Ref<engine::Image>> rowPictures;
+  // What a purchase tells the player, on the menu's message popup: the title, and the line
+  // after the ball's name.
+  std::string boughtTitle;
+  std::string boughtMessage;
   int curGunIndex = 0;
   // Empty until a record has loaded.
   std::optional<GunSelection_Gun> vehiclesData;

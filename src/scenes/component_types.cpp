@@ -26,7 +26,9 @@
 #include "global/db.h"
 #include "platform/scene/platform_types.h"
 #include "progression/avatar_selection.h"
+#include "progression/chosen_avatar.h"
 #include "progression/chosen_ball_look.h"
+#include "progression/chosen_ball_picture.h"
 #include "progression/envselectionlistener.h"
 #include "progression/gun_selection_gun.h"
 #include "progression/level_button_listner.h"
@@ -48,6 +50,7 @@
 #include "shooting/shooter.h"
 #include "shooting/shot_ball.h"
 #include "ui/animated_loading.h"
+#include "ui/balance_label.h"
 #include "ui/game_manager.h"
 #include "ui/goal_pop.h"
 #include "ui/hud_listner.h"
@@ -125,6 +128,7 @@ engine::ComponentRegistry MakeComponentRegistry() {
   r.Add<AnimatedLoading>("AnimatedLoading");
   r.AddPlain<LoadingListner>("LoadingListner");
   r.Add<MainMenuListner>("MainMenuListner");
+  r.Add<BalanceLabel>("BalanceLabel");
   r.Add<QuitListner>("QuitListner");
   r.Add<PrivacyPolicyListner>("PrivacyPolicyListner");
   r.Add<SureListner>("SureListner");
@@ -151,6 +155,8 @@ engine::ComponentRegistry MakeComponentRegistry() {
   r.Add<LowCoinVehicleBuy>("LowCoinVehicleBuy");
   r.Add<AvatarSelection>("AvatarSelection");
   r.AddPlain<ChosenBallLook>("ChosenBallLook");
+  r.AddPlain<ChosenAvatar>("ChosenAvatar");
+  r.Add<ChosenBallPicture>("ChosenBallPicture");
   // Advertising and analytics
   r.Add<ShowSmallBanner>("ShowSmallBanner");
   r.Add<ShowMediumBanner>("ShowMediumBanner");

@@ -52,6 +52,7 @@ class HUDListner : public GenericSingletonClass<HUDListner> {
   // shots already taken.
   void AddShots(int extra);
   int ShotsTaken() const { return shotsTaken_; }
+  // The goals of this level so far, as the tally last showed them.
   int GoalsScored() const { return goalsScored_; }
 
  private:

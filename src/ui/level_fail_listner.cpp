@@ -30,8 +30,11 @@ void LevelFailListner::OnEnable() {
   GameplayController::Instance().HUD_Status(false);
   const bool timeUp = TimeRanOut();
   if (reasonTxt) reasonTxt->text = timeUp ? "TIME UP" : "LEVEL FAILED";
+  // "So close" only where it was: a level without a goal gets a word on the shot instead.
   if (hintTxt)
-    hintTxt->text = timeUp ? "Out of time. The coins are yours!" : "So close. Try again!";
+    hintTxt->text = timeUp                                     ? timeUpHint
+                    : HUDListner::Instance().GoalsScored() > 0 ? closeHint
+                                                               : noGoalHint;
 }
 
 void LevelFailListner::OnDisable() {
@@ -89,6 +92,9 @@ void LevelFailListner::Reflect(engine::TypeBuilder<LevelFailListner>& t) {
   t.Field("cashearnedTxt", &LevelFailListner::cashearnedTxt)
       .Field("reasonTxt", &LevelFailListner::reasonTxt)
       .Field("hintTxt", &LevelFailListner::hintTxt)
+      .Field("timeUpHint", &LevelFailListner::timeUpHint)
+      .Field("closeHint", &LevelFailListner::closeHint)
+      .Field("noGoalHint", &LevelFailListner::noGoalHint)
       .Field("earnedBonus", &LevelFailListner::earnedBonus, {0, 100000})
       .Field("coinIncVal", &LevelFailListner::coinIncVal, {1, 1000})
       .Operation("OnPress_Home", &LevelFailListner::OnPress_Home)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/engine.h"
 #include "platform/ui/text.h"
 
@@ -19,6 +21,11 @@ class LevelFailListner : public engine::Behaviour<LevelFailListner> {
   // The title and the line under it, set when the panel opens.
   engine::Ref<engine::Text> reasonTxt;
   engine::Ref<engine::Text> hintTxt;
+  // The line under the title: after a level lost to its clock, after one with goals short of
+  // the target, and after one without a single goal.
+  std::string timeUpHint;
+  std::string closeHint;
+  std::string noGoalHint;
   int curearnedBonus = 0;
   int earnedBonus = 100;
   int coinIncVal = 5;

@@ -24,10 +24,15 @@ void ReviveListner::OnEnable() {
   }
   engine().SetTimeScale(kSlowMotion);
   if (coinsTxt) coinsTxt->text = std::to_string(Constants::reviveCoinsCost);
-  if (EnoughCoinTxt) EnoughCoinTxt->text.clear();
-  if (balanceTxt)
-    balanceTxt->text =
-        "You have " + std::to_string(Constants::Getprefs(PrefKeys::kTotalLevelreward)) + " coins";
+  const int balance = Constants::Getprefs(PrefKeys::kTotalLevelreward);
+  const bool affordable = balance >= Constants::reviveCoinsCost;
+  // Short of the price, the coin button says so before it is pressed.
+  if (payBtn) payBtn->interactable = affordable;
+  if (EnoughCoinTxt) {
+    EnoughCoinTxt->text.clear();
+    if (!affordable && payBtn) EnoughCoinTxt->text = "No enough Coins";
+  }
+  if (balanceTxt) balanceTxt->text = "You have " + std::to_string(balance) + " coins";
 }
 
 void ReviveListner::OnFrame() {
@@ -106,6 +111,7 @@ void ReviveListner::Reflect(engine::TypeBuilder<ReviveListner>& t) {
       .Field("coinsTxt", &ReviveListner::coinsTxt)
       .Field("EnoughCoinTxt", &ReviveListner::EnoughCoinTxt)
       .Field("balanceTxt", &ReviveListner::balanceTxt)
+      .Field("payBtn", &ReviveListner::payBtn)
       .Field("ringEndSpeed", &ReviveListner::ringEndSpeed)
       .Field("time", &ReviveListner::time)
       .Operation("OnPress_Revive", &ReviveListner::OnPress_Revive)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/engine.h"
+#include "platform/ui/button.h"
 #include "platform/ui/fill_bar.h"
 #include "platform/ui/text.h"
 
@@ -24,6 +25,8 @@ class ReviveListner : public engine::Behaviour<ReviveListner> {
   engine::Ref<engine::Text> EnoughCoinTxt;
   // The player's balance, so a price out of reach is no surprise.
   engine::Ref<engine::Text> balanceTxt;
+  // The coin button: greyed, taking no presses, while the balance is short of the price.
+  engine::Ref<engine::Button> payBtn;
   // Countdown units removed per frame, of a full ring of 100: frames, not seconds, so the
   // slow motion does not stretch the offer.
   float ringEndSpeed = 0.2f;

@@ -25,6 +25,8 @@ constexpr const char* kFirstStart =
     "at 15.5 press Canvas/MainMenuPanel/Play\n"
     "at 16 press Canvas/BallPanel/Row/Ball1\n"
     "at 16.5 press Canvas/BallPanel/Buy\n"
+    // The purchase is told on the message popup.
+    "at 17 press Canvas/MessagePopup/Okay\n"
     "at 17.5 press Canvas/BallPanel/Select\n"
     "at 18.5 press Canvas/ModePanel/Mode2/Lock/WatchVideo\n"
     "at 25 press Canvas/MessagePopup/Okay\n"

@@ -132,5 +132,28 @@ TEST(WorkerPool, EndingWaitsForWorkBegunAndDropsTheRest) {
   EXPECT_EQ(later, 0);
 }
 
+// Work begun before the end may hand parts of itself to the pool (a texture painted in rows by
+// ForEach): once the pool is ending it runs them all itself, and the end still joins every
+// thread.
+TEST(WorkerPool, WorkThatForksWhileThePoolEndsRunsItsPartsItself) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> begun = false;
+  std::atomic<int> parts = 0;
+  auto pool = std::make_unique<WorkerPool>(4, 1s);
+  WorkerPool* ending = pool.get();
+  pool->Post([&] {
+    begun = true;
+    released.wait();
+    ending->ForEach(8, [&](size_t) { ++parts; });
+  });
+  ASSERT_TRUE(Eventually([&] { return begun.load(); }));
+  std::thread end([&] { pool.reset(); });
+  std::this_thread::sleep_for(100ms);
+  release.set_value();
+  end.join();
+  EXPECT_EQ(parts, 8);
+}
+
 }  // namespace
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "ads/recording_ads.h"
 #include "gameplay/level_screen_world.h"
 #include "gameplay/time_manager.h"
+#include "platform/ui/button.h"
 #include "ui/revive_listner.h"
 #include "ui/sounds_manager.h"
 
@@ -49,6 +50,7 @@ TEST_F(HudPanels, TheTimerCountsDownAndFailsTwoSecondsAfterZero) {
   world.Run(0.1);
   ASSERT_TRUE(Shown("HUD/FailPanel"));
   EXPECT_EQ(TextOf("HUD/FailPanel/Card/Title"), "TIME UP");
+  EXPECT_EQ(TextOf("HUD/FailPanel/Card/Subtitle"), "Out of time. The coins are yours!");
   world.Run(1.5);
   EXPECT_EQ(Coins(), 100) << "a level lost to the clock still pays";
 }
@@ -224,10 +226,44 @@ TEST_P(Revive, PaysForThreeMoreShotsOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Revive,
     ::testing::Values(ReviveCase{"Paid", 150, "HUD/RevivePanel/Card/UseCoins", true, 50, ""},
-                      ReviveCase{"TooFewCoins", 99, "HUD/RevivePanel/Card/UseCoins", false, 99,
-                                 "No enough Coins"},
                       ReviveCase{"Closed", 150, "HUD/RevivePanel/Card/Close", false, 150, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct CoinButtonCase {
+  int coins;
+  bool pressable;
+  const char* message;
+};
+
+void PrintTo(const CoinButtonCase& c, std::ostream* os) {
+  *os << c.coins << " coins";
+}
+
+class CoinButton : public HudPanels, public ::testing::WithParamInterface<CoinButtonCase> {};
+
+// The coin button looks pressable only when the balance reaches the price: short of it, it is
+// greyed and takes no press, the offer says why as it opens and stays open, with nothing taken.
+TEST_P(CoinButton, TakesPressesOnlyWithTheCoinsForThePrice) {
+  const CoinButtonCase c = GetParam();
+  Prefs::SetInt(PrefKeys::kTotalLevelreward, c.coins);
+  MissTheLastShot();
+  ASSERT_TRUE(Shown("HUD/RevivePanel"));
+  EXPECT_EQ(At("HUD/RevivePanel/Card/UseCoins").GetComponent<engine::Button>()->interactable,
+            c.pressable);
+  EXPECT_EQ(TextOf("HUD/RevivePanel/Card/NotEnough"), c.message);
+  if (c.pressable) return;
+  EXPECT_FALSE(Press("HUD/RevivePanel/Card/UseCoins"));
+  EXPECT_TRUE(Shown("HUD/RevivePanel"));
+  EXPECT_EQ(Coins(), c.coins);
+  EXPECT_FALSE(controller->IsRevived());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CoinButton,
+                         ::testing::Values(CoinButtonCase{0, false, "No enough Coins"},
+                                           CoinButtonCase{99, false, "No enough Coins"},
+                                           CoinButtonCase{100, true, ""},
+                                           CoinButtonCase{5000, true, ""}),
+                         [](const auto& info) { return std::to_string(info.param.coins); });
 
 // A revive panel opened again after the level's revive closes at once into the fail panel.
 TEST_F(HudPanels, TheOfferOpenedAgainAfterARevivesClosesAtOnce) {

@@ -286,6 +286,34 @@ TEST_F(ResultScreens, BonusDrawsStayWithinTheirBoundsAndReachBothEnds) {
   EXPECT_EQ(highLevel, 299);
 }
 
+struct HintCase {
+  int goals;
+  const char* hint;
+};
+
+void PrintTo(const HintCase& c, std::ostream* os) {
+  *os << c.goals << " goals";
+}
+
+class FailHint : public ResultScreens, public ::testing::WithParamInterface<HintCase> {};
+
+// The line under the fail panel's title fits the level: "So close" only after goals short of
+// the target, a word on the shot after none.
+TEST_P(FailHint, FitsTheGoalsScored) {
+  StartLevel(1, 0, 3, 5);
+  for (int goal = 1; goal <= GetParam().goals; ++goal) hud->Set_goalcounter(goal);
+  Lose();
+  ASSERT_TRUE(Shown("HUD/FailPanel"));
+  EXPECT_EQ(TextOf("HUD/FailPanel/Card/Title"), "LEVEL FAILED");
+  EXPECT_EQ(TextOf("HUD/FailPanel/Card/Subtitle"), GetParam().hint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Goals, FailHint,
+    ::testing::Values(HintCase{0, "Swipe up at the hoop: quicker is stronger."},
+                      HintCase{1, "So close. Try again!"}, HintCase{2, "So close. Try again!"}),
+    [](const auto& info) { return std::to_string(info.param.goals) + "Goals"; });
+
 // The consolation coins count up in fives over about twenty frames after a second's wait, and
 // are paid when the count has ended.
 TEST_F(ResultScreens, ALossCountsUpToAHundredAndPaysAtTheEnd) {

@@ -12,6 +12,8 @@
 #include "menu/menu_fixture.h"
 #include "platform/core/log.h"
 #include "platform/store/prefs.h"
+#include "platform/ui/image.h"
+#include "progression/gun_selection_gun.h"
 #include "support/game_world.h"
 
 using engine::DateTime;
@@ -122,6 +124,26 @@ TEST_F(DailyReward, AClaimPaysTheDayAdvancesItAndSetsTheTiles) {
       EXPECT_EQ(Component<engine::Button>(w.engine, tile).interactable, k == c.nextDay) << tile;
     }
   }
+}
+
+// A ball's day shows the ball it gives, in that ball's own texture; a coin day shows no ball.
+TEST_F(DailyReward, ABallsTileShowsTheBallItGives) {
+  Open();
+  for (int k = 0; k < 7; ++k) {
+    SCOPED_TRACE("day " + std::to_string(k));
+    const std::string tile = kWindow + "/Days/Day" + std::to_string(k + 1);
+    const auto& icon = Component<engine::Image>(world.engine, tile + "/Icon");
+    if (Component<DailyRewardBtnListner>(world.engine, tile).IsDynamicRewrad) {
+      EXPECT_EQ(icon.shape, engine::UiShape::Ball);
+      EXPECT_EQ(icon.texture,
+                GunSelection_Gun::TextureOf(Constants::dailyRewardDynamic[static_cast<size_t>(k)]));
+    } else {
+      EXPECT_EQ(icon.texture, nullptr);
+    }
+  }
+  // The days that give balls: the third and the sixth.
+  EXPECT_NE(Component<engine::Image>(world.engine, kWindow + "/Days/Day3/Icon").texture, nullptr);
+  EXPECT_NE(Component<engine::Image>(world.engine, kWindow + "/Days/Day6/Icon").texture, nullptr);
 }
 
 // A stored day the table does not hold (a damaged store, an edit) reads as day 0, with one

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "global/coin_ledger.h"
 #include "platform/core/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -71,6 +72,43 @@ TEST_F(MainMenu, TheBalancesShowTheSavedValuesEachTimeThePanelIsShown) {
   EXPECT_EQ(Label("Canvas/MainMenuPanel/Coins/Count"), "40");
   world.Frames(1);
   EXPECT_EQ(world.engine.timeScale(), 1.0f);
+}
+
+// A popup that pays or charges leaves no stale figure behind it: every balance label under
+// the store, the settings and the avatar popups, on the main menu and on the ball panel, shows
+// the stored balances by the next frame.
+TEST_F(MainMenu, BalancesBehindAPopupFollowTheStoredValues) {
+  struct Case {
+    const char* panel;  // shown under the popup
+    const char* opener;
+    const char* popup;
+    std::vector<std::string> labels;  // coins, then diamonds
+  };
+  const std::vector<std::string> menuLabels = {"Canvas/MainMenuPanel/Coins/Count",
+                                               "Canvas/MainMenuPanel/Diamonds/Count"};
+  const std::vector<std::string> ballLabels = {"Canvas/BallPanel/Coins/Value",
+                                               "Canvas/BallPanel/Diamonds/Value"};
+  for (const Case& c : std::vector<Case>{
+           {nullptr, "Canvas/MainMenuPanel/Store", "Canvas/StorePanel", menuLabels},
+           {nullptr, "Canvas/MainMenuPanel/Settings", "Canvas/SettingsPanel", menuLabels},
+           {nullptr, "Canvas/MainMenuPanel/Avatar", "Canvas/AvatarPanel", menuLabels},
+           {"Canvas/MainMenuPanel/Play", "Canvas/BallPanel/Profile", "Canvas/AvatarPanel",
+            ballLabels}}) {
+    SCOPED_TRACE(c.popup);
+    Prefs::SetInt("TotalLevelreward", 1659);
+    Prefs::SetInt("Daimond", 3);
+    Load();
+    if (c.panel) Press(c.panel);
+    Press(c.opener);
+    ASSERT_TRUE(Shown(c.popup));
+    EXPECT_EQ(Label(c.labels[0].c_str()), "1659");
+    // A pack of the store, a reward: the balance changes while the popup is up.
+    CoinLedger::Add(300);
+    Prefs::SetInt("Daimond", 5);
+    world.Frames(1);
+    EXPECT_EQ(Label(c.labels[0].c_str()), "1959");
+    EXPECT_EQ(Label(c.labels[1].c_str()), "5");
+  }
 }
 
 // Each control of the menu: the click, its design event (or none), and what it opens: a panel

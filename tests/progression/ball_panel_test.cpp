@@ -6,10 +6,12 @@
 #include "global/array_prefs.h"
 #include "menu_fixture.h"
 #include "platform/store/prefs.h"
+#include "progression/avatar_pictures.h"
 #include "progression/avatar_selection.h"
 #include "progression/gun_selection_gun.h"
 #include "progression/low_coin_vehicle_buy.h"
 #include "progression/vehicle_selection_listner.h"
+#include "ui/message_listner.h"
 
 using engine::Prefs;
 
@@ -80,15 +82,38 @@ TEST_F(BallPanel, BrowsingWrapsAroundAndPassesLockedBalls) {
   }
 }
 
-TEST_F(BallPanel, TheRowHighlightsTheHighestUnlockedBallWhicheverIsCurrent) {
+// Shown again (after a restart, or back from the next panel), the row highlights the ball the
+// player chose, not another; only a chosen ball that is locked again hands the highlight to
+// the highest unlocked ball.
+TEST_F(BallPanel, TheRowHighlightsTheChosenBallWhenItIsUnlocked) {
   std::vector<bool> owned(kBalls, false);
   owned[0] = owned[3] = owned[7] = true;
   ArrayPrefs::SetBoolArray("GunsUnlocked", owned);
-  Prefs::SetInt("LastSelectedVehicle", 3);
+  struct Case {
+    int chosen;
+    int highlighted;
+  };
+  for (const Case& c : std::vector<Case>{{3, 3}, {0, 0}, {7, 7}, {5, 7}}) {
+    SCOPED_TRACE("chosen ball " + std::to_string(c.chosen));
+    Prefs::SetInt("LastSelectedVehicle", c.chosen);
+    Reopen();
+    EXPECT_EQ(HighlightedInRow(), std::vector<int>{c.highlighted});
+    for (int k = 0; k < kBalls; ++k)
+      EXPECT_EQ(menu.Shown(Row(k) + "/Lock"), !owned[k] && k != 7) << k;
+  }
+}
+
+// The preview and every row button wear their ball's own painted texture.
+TEST_F(BallPanel, ThePicturesWearEachBallsOwnTexture) {
   menu.ShowPanel(kBallPanel);
-  EXPECT_EQ(HighlightedInRow(), std::vector<int>{7});
-  for (int k = 0; k < kBalls; ++k)
-    EXPECT_EQ(menu.Shown(Row(k) + "/Lock"), !owned[k] && k != 7) << k;
+  for (int k : {0, 4, 11}) {
+    SCOPED_TRACE("ball " + std::to_string(k));
+    panel().ShowGun(k);
+    const auto& preview = menu.Get<engine::Image>("Canvas/BallPanel/Preview/Picture");
+    EXPECT_EQ(preview.texture, GunSelection_Gun::TextureOf(k));
+    EXPECT_EQ(menu.Get<engine::Image>(Row(k) + "/Picture").texture, GunSelection_Gun::TextureOf(k));
+  }
+  EXPECT_NE(GunSelection_Gun::TextureOf(4), GunSelection_Gun::TextureOf(11));
 }
 
 TEST(BallPurchase, TakesThePriceOnlyWhenTheCoinsReach) {
@@ -115,6 +140,14 @@ TEST(BallPurchase, TakesThePriceOnlyWhenTheCoinsReach) {
     EXPECT_EQ(m.Shown("Canvas/BallPanel/Select"), c.bought);
     if (c.bought) {
       EXPECT_EQ(m.TextOf("Canvas/BallPanel/Coins/Value"), std::to_string(c.coinsOverPrice));
+      // The tap that spent the coins is answered: the message popup names the ball.
+      ASSERT_TRUE(m.Shown("Canvas/MessagePopup"));
+      EXPECT_EQ(m.Get<MessageListner>("Canvas/MessagePopup").HeaderTxt->text, "BALL UNLOCKED");
+      EXPECT_NE(m.Get<MessageListner>("Canvas/MessagePopup")
+                    .messageTxt->text.find(GunSelection_Gun::Load(2)->name),
+                std::string::npos);
+    } else {
+      EXPECT_FALSE(m.Shown("Canvas/MessagePopup"));
     }
     if (!c.bought) {
       EXPECT_EQ(m.Get<LowCoinVehicleBuy>("Canvas/LowCoinPopup").CurVehicle(), 2);
@@ -150,15 +183,42 @@ TEST_F(BallPanel, AnAvatarPickIsSavedAndShown) {
   menu.ShowPanel(kBallPanel);
   menu.Press("Canvas/BallPanel/Profile");
   ASSERT_TRUE(menu.Shown("Canvas/AvatarPanel"));
+  // Each choice is its own painted portrait.
+  for (int i = 0; i < AvatarPictures::kCount; ++i) {
+    const auto& choice = menu.Get<engine::Image>("Canvas/AvatarPanel/Window/Avatar" +
+                                                 std::to_string(i + 1) + "/Picture");
+    EXPECT_EQ(choice.texture, AvatarPictures::Get(i)) << i;
+    ASSERT_NE(choice.texture, nullptr);
+  }
   menu.Press("Canvas/AvatarPanel/Window/Avatar3");
   EXPECT_EQ(Prefs::GetInt("SelectAvatar"), 2);
   const auto& shown = menu.Get<engine::Image>("Canvas/AvatarPanel/Window/Profile/Picture");
   const auto& third = menu.Get<engine::Image>("Canvas/AvatarPanel/Window/Avatar3/Picture");
   EXPECT_EQ(shown.shape, third.shape);
-  EXPECT_EQ(shown.color, third.color);
+  EXPECT_EQ(shown.texture, third.texture);
+  // The ball panel's profile badge, under the popup, follows the pick.
+  EXPECT_EQ(menu.Get<engine::Image>("Canvas/BallPanel/Profile/Picture").texture,
+            AvatarPictures::Get(2));
   menu.Press("Canvas/AvatarPanel/Window/Done");
   EXPECT_FALSE(menu.Shown("Canvas/AvatarPanel"));
   EXPECT_EQ(menu.Current(), kBallPanel);
+}
+
+// A pick saved in an earlier run is what the profile shows from the first showing on, in the
+// ball panel's badge and in the avatar panel; a stored pick no portrait covers shows the first.
+TEST(AvatarAfterRestart, TheSavedPickIsShownAtTheNextStart) {
+  for (const auto& [stored, expected] : std::vector<std::pair<int, int>>{{4, 4}, {0, 0}, {9, 0}}) {
+    SCOPED_TRACE("stored " + std::to_string(stored));
+    GameWorld w;
+    Prefs::SetInt("SelectAvatar", stored);
+    SelectionMenu m{w};
+    m.ShowPanel(kBallPanel);
+    EXPECT_EQ(m.Get<engine::Image>("Canvas/BallPanel/Profile/Picture").texture,
+              AvatarPictures::Get(expected));
+    m.Press("Canvas/BallPanel/Profile");
+    EXPECT_EQ(m.Get<engine::Image>("Canvas/AvatarPanel/Window/Profile/Picture").texture,
+              AvatarPictures::Get(expected));
+  }
 }
 
 }  // namespace

@@ -70,6 +70,9 @@ void WorkerPool::ForEach(size_t count, const std::function<void(size_t)>& each) 
 
 void WorkerPool::Enqueue(std::function<void()> work, bool first) {
   std::lock_guard lock(mutex_);
+  // Work begun before the end may post more (ForEach's helpers): ending, the pool takes none,
+  // for a thread started now would outlive the join. ForEach's caller then does every part.
+  if (stopping_) return;
   if (first) {
     queue_.push_front(std::move(work));
   } else {

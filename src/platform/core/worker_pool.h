@@ -16,7 +16,7 @@ namespace engine {
 // in vain: a run that has made what it needs keeps no idle thread of ours. Work runs in the
 // order posted; what throws is logged and dropped. Work posted must be work that is done again
 // where it is wanted if it never ran (a texture painted, a clip made): the pool's end drops
-// what has not begun.
+// what has not begun, and what is posted while it ends.
 class WorkerPool {
  public:
   explicit WorkerPool(int maxThreads = DefaultThreads(),

@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-GLuint Upload(const Texture& texture, float anisotropy) {
+// `srgb`: sampled in linear light, for lit 3D surfaces; otherwise the stored sRGB values as they
+// are, for the 2D overlay, which blends in sRGB like the colors it is drawn with.
+GLuint Upload(const Texture& texture, float anisotropy, bool srgb) {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
@@ -18,8 +20,8 @@ GLuint Upload(const Texture& texture, float anisotropy) {
   const int levels = texture.levelCount();
   for (int level = 0; level < levels; ++level) {
     const glm::ivec2 size = texture.levelSize(level);
-    glTexImage2D(GL_TEXTURE_2D, level, GL_SRGB8_ALPHA8, size.x, size.y, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, texture.level(level).data());
+    glTexImage2D(GL_TEXTURE_2D, level, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, size.x, size.y, 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, texture.level(level).data());
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
   texture.ReleasePixels();
@@ -83,6 +85,7 @@ GpuCache::GpuCache() {
 GpuCache::~GpuCache() {
   for (auto& [key, entry] : meshes_) Free(entry.gpu);
   for (auto& [key, entry] : textures_) glDeleteTextures(1, &entry.gpu);
+  for (auto& [key, entry] : overlayTextures_) glDeleteTextures(1, &entry.gpu);
   glDeleteTextures(1, &white_);
 }
 
@@ -100,13 +103,21 @@ const GpuMesh& GpuCache::MeshFor(const Mesh& mesh) {
   return it->second.gpu;
 }
 
-GLuint GpuCache::TextureFor(const Texture* texture) {
+GLuint GpuCache::Find(Textures& textures, const Texture* texture, bool srgb) {
   if (!texture) return white_;
-  auto [it, added] = textures_.try_emplace(texture);
+  auto [it, added] = textures.try_emplace(texture);
   if (!added && it->second.source.expired()) glDeleteTextures(1, &it->second.gpu);
   if (added || it->second.source.expired())
-    it->second = {texture->weak_from_this(), Upload(*texture, maxAnisotropy_)};
+    it->second = {texture->weak_from_this(), Upload(*texture, maxAnisotropy_, srgb)};
   return it->second.gpu;
+}
+
+GLuint GpuCache::TextureFor(const Texture* texture) {
+  return Find(textures_, texture, true);
+}
+
+GLuint GpuCache::OverlayTextureFor(const Texture* texture) {
+  return Find(overlayTextures_, texture, false);
 }
 
 void GpuCache::Sweep() {
@@ -118,13 +129,15 @@ void GpuCache::Sweep() {
     Free(it->second.gpu);
     it = meshes_.erase(it);
   }
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    if (!it->second.source.expired()) {
-      ++it;
-      continue;
+  for (Textures* textures : {&textures_, &overlayTextures_}) {
+    for (auto it = textures->begin(); it != textures->end();) {
+      if (!it->second.source.expired()) {
+        ++it;
+        continue;
+      }
+      glDeleteTextures(1, &it->second.gpu);
+      it = textures->erase(it);
     }
-    glDeleteTextures(1, &it->second.gpu);
-    it = textures_.erase(it);
   }
 }
 

@@ -28,6 +28,8 @@ class GpuCache {
   const GpuMesh& MeshFor(const Mesh& mesh);
   // A white texel stands in for no texture.
   GLuint TextureFor(const Texture* texture);
+  // The same texture for the 2D overlay: its sRGB values sampled as they are stored.
+  GLuint OverlayTextureFor(const Texture* texture);
   // Frees what belongs to meshes and textures that no longer exist.
   void Sweep();
   // Whether textures that ask for anisotropic filtering get it here.
@@ -39,10 +41,13 @@ class GpuCache {
     std::weak_ptr<const T> source;
     G gpu;
   };
+  using Textures = std::unordered_map<const Texture*, Entry<Texture, GLuint>>;
   static void Free(GpuMesh& mesh);
+  GLuint Find(Textures& textures, const Texture* texture, bool srgb);
 
   std::unordered_map<const Mesh*, Entry<Mesh, GpuMesh>> meshes_;
-  std::unordered_map<const Texture*, Entry<Texture, GLuint>> textures_;
+  Textures textures_;
+  Textures overlayTextures_;
   GLuint white_ = 0;
   float maxAnisotropy_ = 1;
 };

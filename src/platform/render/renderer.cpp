@@ -67,6 +67,10 @@ void Renderer::RemoveOverlay(Overlay& overlay) {
   passes_->overlays.Remove(overlay);
 }
 
+std::uintptr_t Renderer::OverlayTexture(const Texture& texture) {
+  return passes_->cache.OverlayTextureFor(&texture);
+}
+
 glm::ivec2 Renderer::viewSize() const {
   return passes_->target.size();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <memory>
@@ -13,6 +14,7 @@ namespace engine {
 class Camera;
 class Engine;
 class Overlay;
+class Texture;
 class Window;
 
 // Draws each frame at the end of it: the first enabled camera's view of every visible mesh
@@ -36,6 +38,10 @@ class Renderer : public System {
   // an error line. Asked between frames, the current state is drawn and saved at once, and
   // the result tells.
   bool SaveScreenshot(const std::filesystem::path& png);
+
+  // What an overlay's draw list names `texture` by (Dear ImGui's texture id: the GL texture),
+  // uploaded the first time it is asked for. Only while the overlays draw, in the GL context.
+  std::uintptr_t OverlayTexture(const Texture& texture);
 
   // Draw calls of the last frame drawn: shadow, scene, particle and overlay draws.
   int drawCalls() const { return drawCalls_; }

@@ -90,6 +90,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
         .Field("shadow", &Image::shadow)
         .Field("shadowColor", &Image::shadowColor)
         .Field("iconScale", &Image::iconScale)
+        .Field("texture", &Image::texture)
+        .Field("spin", &Image::spin)
         .Field("raycastTarget", &Widget::raycastTarget);
   });
   registry.Add<Button>("Button", [](TypeBuilder<Button>& t) {

@@ -7,7 +7,37 @@
 
 namespace engine {
 
+bool Image::PaintTexture(UiPainter& painter, const UiBox& box) const {
+  if (!texture || !painter.drawsTextures()) return false;
+  const UiBox square = CenteredSquare(box);
+  const float radius = 0.5f * square.size().x;
+  switch (shape) {
+    case UiShape::Panel:
+      if (shadow > 0) painter.SoftShadow(box, shadowColor, rounding, shadow);
+      painter.Picture(box, *texture, color, rounding);
+      if (border > 0) painter.StrokeBox(box, borderColor, rounding, border);
+      return true;
+    case UiShape::Circle:
+      if (shadow > 0) painter.SoftShadow(square, shadowColor, radius + shadow, shadow);
+      painter.PictureDisc(square.center(), radius, *texture, color);
+      if (border > 0) painter.StrokeCircle(square.center(), radius, borderColor, border);
+      return true;
+    case UiShape::Ball: {
+      const UiBox icon = square.ScaledAbout(square.center(), iconScale);
+      if (shadow > 0) {
+        const glm::vec2 drop(0.0f, -shadow);
+        DrawIcon(painter, shape, {icon.min + drop, icon.max + drop}, shadowColor, true);
+      }
+      painter.PictureBall(icon.center(), 0.5f * icon.size().x, *texture, color, spin);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
 void Image::Paint(UiPainter& painter, const UiBox& box) const {
+  if (PaintTexture(painter, box)) return;
   switch (shape) {
     case UiShape::Panel:
       PaintPanel(painter, box);

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <memory>
 #include <optional>
 
 #include "platform/ui/ui_shape.h"
 #include "platform/ui/widget.h"
 
 namespace engine {
+
+class Texture;
 
 // A colored shape: panels, backgrounds, button faces and icons.
 class Image : public Behaviour<Image, Widget> {
@@ -30,12 +33,19 @@ class Image : public Behaviour<Image, Widget> {
   glm::vec4 shadowColor{0.0f, 0.0f, 0.05f, 0.35f};
   // Icons: the fraction of the square they fill.
   float iconScale = 1.0f;
+  // A picture, multiplied by `color`, in place of the flat face: a Panel shows it upright
+  // over its box, a Circle its centered disc, a Ball wraps a sphere-mapped texture round the
+  // ball, turned `spin` turns. Other shapes, and a run that draws no textures, draw as before.
+  std::shared_ptr<const Texture> texture;
+  float spin = 0.0f;
 
   void Paint(UiPainter& painter, const UiBox& box) const override;
 
  private:
   void PaintPanel(UiPainter& painter, const UiBox& box) const;
   void PaintCircle(UiPainter& painter, const UiBox& box) const;
+  // The picture over the shape, or false where it cannot be drawn.
+  bool PaintTexture(UiPainter& painter, const UiBox& box) const;
 };
 
 }  // namespace engine

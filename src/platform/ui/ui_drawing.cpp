@@ -36,11 +36,12 @@ void DrawObject(const GameObject& object, const UiFrame& frame, UiPainter& paint
 }  // namespace
 
 void DrawUi(const Engine& engine, ImDrawList& list, const glm::vec2& windowSize,
-            const ImFont* boldFont, const ImFont* regularFont) {
+            const ImFont* boldFont, const ImFont* regularFont,
+            const UiPainter::TextureIds& textureIds) {
   for (const Canvas* canvas : ActiveCanvases(engine)) {
     const float scale = canvas->ScaleFor(windowSize);
     if (scale <= 0) continue;
-    UiPainter painter(list, windowSize, scale, boldFont, regularFont);
+    UiPainter painter(list, windowSize, scale, boldFont, regularFont, textureIds);
     DrawObject(canvas->gameObject(), {canvas->BoxFor(windowSize), 1.0f}, painter);
   }
 }

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <utility>
+
+#include "platform/render/texture.h"
 
 namespace engine {
 
@@ -18,12 +22,13 @@ ImU32 Pack(const glm::vec4& c) {
 }  // namespace
 
 UiPainter::UiPainter(ImDrawList& list, const glm::vec2& windowSize, float canvasScale,
-                     const ImFont* boldFont, const ImFont* regularFont)
+                     const ImFont* boldFont, const ImFont* regularFont, TextureIds textureIds)
     : list_(&list),
       windowSize_(windowSize),
       scale_(canvasScale),
       bold_(boldFont),
-      regular_(regularFont) {}
+      regular_(regularFont),
+      textureIds_(std::move(textureIds)) {}
 
 void UiPainter::ZoomAbout(const glm::vec2& origin, float factor) {
   zoom_.offset += zoom_.factor * origin * (1.0f - factor);
@@ -153,6 +158,145 @@ void UiPainter::Gloss(const UiBox& box, float strength, float rounding) const {
   const int first = list_->VtxBuffer.Size;
   FillBox(sheen, {1, 1, 1, strength}, rounding, ImDrawFlags_RoundCornersTop);
   FadeVertical(first, PixelMin(sheen).y, PixelMax(sheen).y, 1.0f, 0.0f);
+}
+
+void UiPainter::GreyOver(const glm::vec2& center, float radius) const {
+  if (tint_.grey <= 0) return;
+  list_->AddCircleFilled(ToPixels(center), ToPixels(radius),
+                         Pack({0.42f, 0.42f, 0.46f, 0.6f * tint_.grey * tint_.alpha}), 0);
+}
+
+bool UiPainter::Picture(const UiBox& box, const Texture& texture, const glm::vec4& color,
+                        float rounding) const {
+  if (!textureIds_) return false;
+  // Row 0 of a texture is its bottom, and ImGui's v runs down the screen.
+  list_->AddImageRounded(textureIds_(texture), PixelMin(box), PixelMax(box), ImVec2(0, 1),
+                         ImVec2(1, 0), Color(color), ClampRounding(box, rounding));
+  if (tint_.grey > 0) FillBox(box, {0.42f, 0.42f, 0.46f, 0.6f * tint_.grey}, rounding);
+  return true;
+}
+
+bool UiPainter::PictureDisc(const glm::vec2& center, float radius, const Texture& texture,
+                            const glm::vec4& color) const {
+  if (!textureIds_) return false;
+  const ImVec2 c = ToPixels(center);
+  const float r = ToPixels(radius);
+  const int segments = std::clamp(static_cast<int>(r * 0.5f), 24, 96);
+  const ImU32 col = Color(color);
+  list_->PushTextureID(textureIds_(texture));
+  list_->PrimReserve(segments * 3, segments + 1);
+  const auto base = static_cast<ImDrawIdx>(list_->_VtxCurrentIdx);
+  list_->PrimWriteVtx(c, ImVec2(0.5f, 0.5f), col);
+  for (int i = 0; i < segments; ++i) {
+    const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
+    const ImVec2 d(std::cos(a), std::sin(a));
+    // Pixels run down, the texture's rows up.
+    list_->PrimWriteVtx(ImVec2(c.x + r * d.x, c.y + r * d.y),
+                        ImVec2(0.5f + 0.5f * d.x, 0.5f - 0.5f * d.y), col);
+  }
+  for (int i = 0; i < segments; ++i) {
+    list_->PrimWriteIdx(base);
+    list_->PrimWriteIdx(static_cast<ImDrawIdx>(base + 1 + i));
+    list_->PrimWriteIdx(static_cast<ImDrawIdx>(base + 1 + (i + 1) % segments));
+  }
+  list_->PopTextureID();
+  // The fan's rim is hard; a thin anti-aliased ring smooths it.
+  list_->AddCircle(c, r - 0.5f, Color({glm::vec3(color) * 0.3f, 0.6f * color.a}), segments, 1.0f);
+  GreyOver(center, radius);
+  return true;
+}
+
+bool UiPainter::PictureBall(const glm::vec2& center, float radius, const Texture& texture,
+                            const glm::vec4& color, float spin) const {
+  if (!textureIds_) return false;
+  const ImVec2 c = ToPixels(center);
+  const float r = ToPixels(radius);
+  // Finer where the ball is larger; a row button's ball is a few dozen pixels across.
+  const int rings = std::clamp(static_cast<int>(r / 10.0f), 4, 14);
+  const int segments = 4 * rings;
+  constexpr float kTilt = 0.35f;  // radians: seen from a little above the equator
+  const float ct = std::cos(kTilt), st = std::sin(kTilt);
+  const glm::vec3 toLight = glm::normalize(glm::vec3(-0.45f, 0.55f, 0.75f));
+  struct Point {
+    ImVec2 pixel;
+    float u, v;
+    ImU32 color;
+  };
+  auto at = [&](int ring, int segment) {
+    const float q = static_cast<float>(ring) / static_cast<float>(rings);
+    // Rings closer together towards the rim, where the sphere turns away fastest.
+    const float rho = std::sin(q * glm::half_pi<float>());
+    const float a =
+        glm::two_pi<float>() * static_cast<float>(segment) / static_cast<float>(segments);
+    const glm::vec3 view(rho * std::cos(a), rho * std::sin(a),
+                         std::sqrt(std::max(0.0f, 1.0f - rho * rho)));
+    const glm::vec3 world(view.x, view.y * ct + view.z * st, -view.y * st + view.z * ct);
+    const float u = std::atan2(-world.x, world.z) / glm::two_pi<float>() + spin;
+    const float v = std::asin(std::clamp(world.y, -1.0f, 1.0f)) / glm::pi<float>() + 0.5f;
+    const float light = 0.5f + 0.55f * std::max(0.0f, glm::dot(view, toLight));
+    const float rim = 1.0f - 0.35f * std::pow(rho, 6.0f);
+    const glm::vec4 shaded(glm::min(glm::vec3(color) * light * rim, glm::vec3(1.0f)), color.a);
+    // ImGui's v is GL's t, which counts the texture's rows up from the bottom.
+    return Point{ImVec2(c.x + r * view.x, c.y - r * view.y), u, v, Color(shaded)};
+  };
+  std::vector<Point> points;
+  points.reserve(static_cast<size_t>((rings + 1) * segments));
+  for (int ring = 0; ring <= rings; ++ring)
+    for (int segment = 0; segment < segments; ++segment) points.push_back(at(ring, segment));
+  auto index = [&](int ring, int segment) { return ring * segments + segment % segments; };
+  std::vector<int> triangles;
+  triangles.reserve(static_cast<size_t>(rings * segments * 6));
+  for (int ring = 0; ring < rings; ++ring) {
+    for (int segment = 0; segment < segments; ++segment) {
+      const int a = index(ring, segment), b = index(ring, segment + 1);
+      const int d = index(ring + 1, segment), e = index(ring + 1, segment + 1);
+      triangles.insert(triangles.end(), {a, d, e, a, e, b});
+    }
+  }
+  list_->PushTextureID(textureIds_(texture));
+  // Triangles across the seam (behind the ball, seen over its top) have their own corners,
+  // with u moved on a turn so that they do not span the whole texture.
+  int seamCorners = 0;
+  for (size_t t = 0; t < triangles.size(); t += 3) {
+    float lo = 1e9f, hi = -1e9f;
+    for (size_t k = 0; k < 3; ++k) {
+      const float u = points[static_cast<size_t>(triangles[t + k])].u;
+      lo = std::min(lo, u);
+      hi = std::max(hi, u);
+    }
+    if (hi - lo > 0.5f) seamCorners += 3;
+  }
+  const int shared = static_cast<int>(points.size());
+  list_->PrimReserve(static_cast<int>(triangles.size()), shared + seamCorners);
+  const auto base = static_cast<ImDrawIdx>(list_->_VtxCurrentIdx);
+  for (const Point& p : points) list_->PrimWriteVtx(p.pixel, ImVec2(p.u, p.v), p.color);
+  int next = shared;
+  for (size_t t = 0; t < triangles.size(); t += 3) {
+    const Point* corner[3];
+    float lo = 1e9f, hi = -1e9f;
+    for (size_t k = 0; k < 3; ++k) {
+      corner[k] = &points[static_cast<size_t>(triangles[t + k])];
+      lo = std::min(lo, corner[k]->u);
+      hi = std::max(hi, corner[k]->u);
+    }
+    if (hi - lo <= 0.5f) {
+      for (size_t k = 0; k < 3; ++k)
+        list_->PrimWriteIdx(static_cast<ImDrawIdx>(base + triangles[t + k]));
+      continue;
+    }
+    for (const Point* p : corner) {
+      const float u = p->u < hi - 0.5f ? p->u + 1.0f : p->u;
+      list_->PrimWriteVtx(p->pixel, ImVec2(u, p->v), p->color);
+      list_->PrimWriteIdx(static_cast<ImDrawIdx>(base + next++));
+    }
+  }
+  list_->PopTextureID();
+  list_->AddCircle(c, r - 0.5f, Color({glm::vec3(color) * 0.2f, 0.55f * color.a}), segments, 1.0f);
+  // A soft highlight up and to the left, where the light comes from.
+  for (float size : {0.3f, 0.22f, 0.15f, 0.08f})
+    FillCircle(center + glm::vec2(-0.36f, 0.4f) * radius, size * radius, {1, 1, 1, 0.045f});
+  GreyOver(center, radius);
+  return true;
 }
 
 }  // namespace engine

@@ -2,12 +2,15 @@
 
 #include <imgui.h>
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <vector>
 
 #include "platform/ui/ui_box.h"
 
 namespace engine {
+
+class Texture;
 
 // How enclosing widgets change the look of everything drawn inside them.
 struct UiTint {
@@ -20,8 +23,11 @@ struct UiTint {
 // the tint and the zoom of the widgets being drawn, so a held button shrinks with its label.
 class UiPainter {
  public:
+  // What a draw list names a texture by; without one no texture is drawn.
+  using TextureIds = std::function<ImTextureID(const Texture&)>;
+
   UiPainter(ImDrawList& list, const glm::vec2& windowSize, float canvasScale,
-            const ImFont* boldFont, const ImFont* regularFont);
+            const ImFont* boldFont, const ImFont* regularFont, TextureIds textureIds = {});
 
   ImDrawList& list() const { return *list_; }
   // The font for text, or null when there is no font atlas (no text is drawn then).
@@ -66,6 +72,19 @@ class UiPainter {
   // A white sheen over the upper part of a box, fading out downwards.
   void Gloss(const UiBox& box, float strength, float rounding) const;
 
+  // --- pictures: each false, drawing nothing, where textures cannot be drawn
+  bool drawsTextures() const { return static_cast<bool>(textureIds_); }
+  // The texture upright over the box, multiplied by `color`.
+  bool Picture(const UiBox& box, const Texture& texture, const glm::vec4& color,
+               float rounding = 0) const;
+  // The texture's largest centered circle over the disc.
+  bool PictureDisc(const glm::vec2& center, float radius, const Texture& texture,
+                   const glm::vec4& color) const;
+  // A sphere-mapped texture (see SphereDirection) on a lit ball seen a little from above, its
+  // seam behind it, turned `spin` turns about its axis.
+  bool PictureBall(const glm::vec2& center, float radius, const Texture& texture,
+                   const glm::vec4& color, float spin = 0) const;
+
   // --- shapes in pixels, for icons and text
   // A polygon that every point of can see `center` (convex shapes, stars), with smooth edges.
   void FillFan(const ImVec2& center, const std::vector<ImVec2>& points, ImU32 color) const;
@@ -80,12 +99,16 @@ class UiPainter {
 
  private:
   float ClampRounding(const UiBox& box, float rounding) const;
+  // A control that takes no presses greys what it draws; a texture's own colors are faded
+  // towards grey by a layer over them.
+  void GreyOver(const glm::vec2& center, float radius) const;
 
   ImDrawList* list_;
   glm::vec2 windowSize_;
   float scale_;
   const ImFont* bold_;
   const ImFont* regular_;
+  TextureIds textureIds_;
   UiTint tint_;
   Zoom zoom_;
 };

@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/input/pointer.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/pressable.h"
 #include "platform/ui/ui_drawing.h"
@@ -99,7 +100,12 @@ void UiSystem::DrawOverlay(ImDrawList& list, const glm::vec2& windowSize) {
     if (fonts.Size > 0) bold = fonts[0];
     regular = fonts.Size > 1 ? fonts[1] : bold;
   }
-  DrawUi(engine_, list, windowSize, bold, regular);
+  UiPainter::TextureIds textureIds;
+  if (Renderer* renderer = engine_.Service<Renderer>())
+    textureIds = [renderer](const Texture& texture) {
+      return reinterpret_cast<ImTextureID>(renderer->OverlayTexture(texture));
+    };
+  DrawUi(engine_, list, windowSize, bold, regular, textureIds);
 }
 
 }  // namespace engine
