@@ -1,6 +1,5 @@
 #include "tools/natural_swipes.h"
 
-#include <cstdio>
 #include <string>
 
 #include "global/pref_keys.h"
@@ -77,7 +76,5 @@ bool SwipeScores(scenes::GameRuntime& game, int mode, int level, const NaturalSw
   const double end = game.engine.time().unscaledTime + swipe.seconds + kLandingSeconds;
   while (game.engine.time().unscaledTime < end) game.Step(dt);
   const GoalArea* goal = hoop->gameObject().GetComponentInChildren<GoalArea>();
-  std::fprintf(stderr, "dbg %d %d s=%.2f h=%.2f side=%.1f score=%d\n", mode, level, swipe.seconds,
-               swipe.height, swipe.side, goal ? goal->score() : -1);
   return goal && goal->score() > 0;
 }
