@@ -155,15 +155,15 @@ for i, (title, sub) in enumerate(MODES):
              "components": call("Canvas/ModePanel", "Mode_Selection", "DisplayMsg", i),
              "children": [{
                  "use": "Button", "name": "WatchVideo",
-                 "with": {"place": {"inset": [30, 18, 30, 134]}, "label": ""},
+                 "with": {"place": {"inset": [30, 10, 30, 130]}, "label": ""},
                  "components": dict(
                      call("Canvas/ModePanel", "Mode_Selection", "On_presswatchvideoModesUnlock"),
                      Image={"rounding": 34},
                      RewardedOffer=dict(OFFER_TEXTS, reason="./Reason")),
-                 # The reason sits on the lock, left of its icon, above the offer.
-                 "children": [text("Videos", "fill", "", 38),
-                              text("Reason", pinned([1, 1], [-130, 74], [360, 68]), "", 34, REASON,
-                                   "Right")],
+                 # The offer covers the mode's line, with the reason it cannot be taken under its
+                 # own words, so neither runs over the mode's name.
+                 "children": [text("Videos", {"inset": [0, 36, 0, 0]}, "", 36),
+                              text("Reason", {"inset": [0, 2, 0, 42]}, "", 32, REASON)],
              }]},
         ],
     })
