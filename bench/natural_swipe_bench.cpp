@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "global/constants.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/core/log.h"
@@ -22,8 +23,9 @@
 
 namespace {
 
-constexpr int kModes = 5;
-constexpr int kLevelsPerMode = 50;
+// The game's own counts: every mode has as many levels as mode 0.
+const int kModes = static_cast<int>(Constants::Modes.size());
+constexpr int kLevelsPerMode = Constants::TotallevelofMode[0];
 
 struct Options {
   int levels = 1;
