@@ -7,22 +7,11 @@ one. What no theme colors is built once, in `Settings`, which the Court template
 indoor hall (`Arena`) is plain content of court.json; the outdoor court and the rooftop are
 laid out here, so their trees, fences and skyline stay evenly spaced.
 """
-import json
 import os
 import random
 
+from scene_json import fmt
 
-def fmt(value, indent=0, width=100):
-    """JSON with what fits a line kept on one."""
-    flat = json.dumps(value, separators=(", ", ": "))
-    if len(flat) + indent <= width or not isinstance(value, (dict, list)) or not value:
-        return flat
-    pad = " " * (indent + 2)
-    if isinstance(value, dict):
-        items = [f"{pad}{json.dumps(k)}: {fmt(v, indent + 2, width)}" for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-    items = [pad + fmt(v, indent + 2, width) for v in value]
-    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "scenes", "gameplay")
 BLACK = [0, 0, 0, 1]

@@ -4,8 +4,9 @@
 The grids (50 level buttons, 20 ball buttons, the avatars) are laid out here so their
 spacing stays even; everything else is plain scene content.
 """
-import json
 import os
+
+from scene_json import fmt
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "scenes", "menu")
 GOLD = [1, 0.82, 0.25, 1]
@@ -14,20 +15,6 @@ REASON = [1, 0.62, 0.45, 1]
 # Why a watch-video offer is greyed.
 OFFER_TEXTS = {"offlineText": "NO CONNECTION", "noConsentText": "ADS NOT ALLOWED",
                "noVideoText": "NO VIDEO YET"}
-
-
-def fmt(value, indent=0, width=100):
-    """JSON with short objects and arrays kept on one line."""
-    flat = json.dumps(value, separators=(", ", ": "))
-    if len(flat) + indent <= width or not isinstance(value, (dict, list)) or not value:
-        return flat
-    pad = " " * (indent + 2)
-    if isinstance(value, dict):
-        items = [f"{pad}{json.dumps(k)}: {fmt(v, indent + 2 + len(json.dumps(k)) + 2, width).lstrip()}"
-                 for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
-    items = [pad + fmt(v, indent + 2, width) for v in value]
-    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
 
 
 def write(name, doc):
