@@ -460,6 +460,31 @@ TEST_F(WindowTest, TheFilteringWarmUpLeavesTheBindingsAsItFoundThem) {
   glDeleteRenderbuffers(1, &renderbuffer);
 }
 
+// A texture is uploaded when a pass first draws with it, while the pass believes it knows what
+// every unit holds (the shadow map on its own unit): the upload takes nothing off the unit that
+// is active, for the scene's and the overlay's textures alike.
+TEST_F(WindowTest, UploadingATextureLeavesTheActiveUnitsTextureBound) {
+  GpuCache cache;
+  const auto held = std::make_shared<const Texture>(1, 1, std::vector<uint8_t>(4, 9));
+  const GLuint heldId = cache.TextureFor(held.get());
+  using Upload = GLuint (GpuCache::*)(const Texture*);
+  for (const Upload upload : {&GpuCache::TextureFor, &GpuCache::OverlayTextureFor}) {
+    for (const GLenum unit : {GL_TEXTURE0, GL_TEXTURE2}) {
+      glActiveTexture(unit);
+      glBindTexture(GL_TEXTURE_2D, heldId);
+      const auto fresh = std::make_shared<const Texture>(4, 4, std::vector<uint8_t>(64, 200));
+      const GLuint freshId = (cache.*upload)(fresh.get());
+      GLint bound = 0;
+      glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+      EXPECT_NE(freshId, heldId);
+      EXPECT_EQ(bound, static_cast<GLint>(heldId)) << "unit " << unit - GL_TEXTURE0;
+      glBindTexture(GL_TEXTURE_2D, 0);
+    }
+  }
+  glActiveTexture(GL_TEXTURE0);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 // The first picture of a scene is the ready one: the frame that carried a load out, whose
 // start hooks have not run, is not shown.
 TEST(WindowSceneLoad, TheFrameOfALoadIsNotShown) {

@@ -12,6 +12,10 @@ namespace {
 // `srgb`: sampled in linear light, for lit 3D surfaces; otherwise the stored sRGB values as they
 // are, for the 2D overlay, which blends in sRGB like the colors it is drawn with.
 GLuint Upload(const Texture& texture, float anisotropy, bool srgb) {
+  // Uploads come in the middle of a pass, which keeps track of what each unit holds: the
+  // texture that unit had goes back when this one is made.
+  GLint kept = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &kept);
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
@@ -35,6 +39,7 @@ GLuint Upload(const Texture& texture, float anisotropy, bool srgb) {
   // A court floor seen at a glancing angle blurs to mush without anisotropic filtering.
   if (s.mipmaps && s.anisotropic && anisotropy > 1)
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(kept));
   return id;
 }
 

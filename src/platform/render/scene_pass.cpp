@@ -70,6 +70,9 @@ int ScenePass::DrawShadows(const std::vector<DrawItem>& casters, const ShadowMap
   glViewport(0, 0, map.size(), map.size());
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
+  // Set here, not left from the last frame's scene: the software rasteriser builds its code
+  // for each depth test it sees, so the first frame would build this pass twice.
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   // Both faces: thin boards have no back to hide behind. The offset keeps lit faces from
