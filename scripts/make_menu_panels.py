@@ -140,17 +140,22 @@ for i, (title, sub) in enumerate(MODES):
             text("About", {"inset": [60, 30, 40, 120]}, sub, 44, [1, 0.95, 0.85, 1], "Left"),
             {"use": "PanelLock", "with": {"iconPlace": pinned([1, 1], [-40, -28], [100, 100])},
              "components": call("Canvas/ModePanel", "Mode_Selection", "DisplayMsg", i),
+             # The offer takes the mode's line, with the reason it cannot be taken under its
+             # own words, so neither runs over the mode's name. It stands on an opaque plate: a
+             # greyed offer is drawn faded, and the line under it must not show through.
              "children": [{
-                 "use": "Button", "name": "WatchVideo",
-                 "with": {"place": {"inset": [30, 10, 30, 130]}, "label": ""},
-                 "components": dict(
-                     call("Canvas/ModePanel", "Mode_Selection", "On_presswatchvideoModesUnlock"),
-                     Image={"rounding": 34},
-                     RewardedOffer=dict(OFFER_TEXTS, reason="./Reason")),
-                 # The offer covers the mode's line, with the reason it cannot be taken under its
-                 # own words, so neither runs over the mode's name.
-                 "children": [text("Videos", {"inset": [0, 36, 0, 0]}, "", 36),
-                              text("Reason", {"inset": [0, 2, 0, 42]}, "", 32, REASON)],
+                 "use": "Image", "name": "Offer",
+                 "with": {"place": {"inset": [30, 2, 30, 122]}, "color": [0.1, 0.08, 0.2, 1]},
+                 "components": {"Image": {"rounding": 34}},
+                 "children": [{
+                     "use": "Button", "name": "WatchVideo",
+                     "with": {"place": {"inset": [0, 40, 0, 0]}, "label": ""},
+                     "components": dict(
+                         call("Canvas/ModePanel", "Mode_Selection", "On_presswatchvideoModesUnlock"),
+                         Image={"rounding": 34},
+                         RewardedOffer=dict(OFFER_TEXTS, reason="../Reason")),
+                     "children": [text("Videos", {"inset": [0, 8, 0, 0]}, "", 38)],
+                 }, text("Reason", {"inset": [0, 2, 0, 60]}, "", 34, REASON)],
              }]},
         ],
     })
@@ -166,8 +171,8 @@ mode_panel = {
             "Modebtn": [f"./Mode{i + 1}" for i in range(n)],
             "Hover": [f"./Mode{i + 1}/Hover" for i in range(n)],
             "locks": [f"./Mode{i + 1}/Lock" for i in range(n)],
-            "WatchVideo": [f"./Mode{i + 1}/Lock/WatchVideo" for i in range(n)],
-            "VideosText": [f"./Mode{i + 1}/Lock/WatchVideo/Videos" for i in range(n)],
+            "WatchVideo": [f"./Mode{i + 1}/Lock/Offer" for i in range(n)],
+            "VideosText": [f"./Mode{i + 1}/Lock/Offer/WatchVideo/Videos" for i in range(n)],
         }},
         "children": header("CHOOSE A MODE") + mode_rows + [
             button("Back", BACK, "BACK", call("Canvas/ModePanel", "Mode_Selection", "On_PressBack"),

@@ -28,7 +28,7 @@ constexpr const char* kFirstStart =
     // The purchase is told on the message popup.
     "at 17 press Canvas/MessagePopup/Okay\n"
     "at 17.5 press Canvas/BallPanel/Select\n"
-    "at 18.5 press Canvas/ModePanel/Mode2/Lock/WatchVideo\n"
+    "at 18.5 press Canvas/ModePanel/Mode2/Lock/Offer/WatchVideo\n"
     "at 25 press Canvas/MessagePopup/Okay\n"
     // Choosing the mode shows an interstitial.
     "at 25.5 press Canvas/ModePanel/Mode2\n"

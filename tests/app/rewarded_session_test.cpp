@@ -22,7 +22,7 @@ constexpr char kScript[] =
     "at 14 press Canvas/DailyRewardPanel/Window/Close\n"
     "at 14.5 press Canvas/MainMenuPanel/Play\n"
     "at 15 press Canvas/BallPanel/Select\n"
-    "at 17 press Canvas/ModePanel/Mode2/Lock/WatchVideo\n"
+    "at 17 press Canvas/ModePanel/Mode2/Lock/Offer/WatchVideo\n"
     "at 24.5 press Canvas/MessagePopup/Okay\n"
     "at 25 press Canvas/ModePanel/Back\n"
     "at 25.5 press Canvas/BallPanel/Back\n"

@@ -153,9 +153,9 @@ TEST_F(ModePanel, AFirstOpeningStoresTheStartAndOffersOneVideoForMode1) {
   for (int m = 0; m < 5; ++m) {
     SCOPED_TRACE(m);
     EXPECT_EQ(LockShown(m), m > 0);
-    EXPECT_EQ(menu.Shown(ModePath(m) + "/Lock/WatchVideo"), m == 1);
+    EXPECT_EQ(menu.Shown(ModePath(m) + "/Lock/Offer/WatchVideo"), m == 1);
   }
-  EXPECT_EQ(menu.TextOf(ModePath(1) + "/Lock/WatchVideo/Videos"),
+  EXPECT_EQ(menu.TextOf(ModePath(1) + "/Lock/Offer/WatchVideo/Videos"),
             "watch 1 video to Unlock this MODE ");
   EXPECT_TRUE(menu.Shown(ModePath(0) + "/Hover"));
 }
@@ -210,7 +210,7 @@ TEST_F(ModePanel, WatchedVideosOpenTheFirstLockedModeOnceTheyReachItsCount) {
       EXPECT_EQ(menu.TextOf("Canvas/MessagePopup/Window/Body"), steps[i].message);
     }
   }
-  EXPECT_EQ(menu.TextOf(ModePath(3) + "/Lock/WatchVideo/Videos"),
+  EXPECT_EQ(menu.TextOf(ModePath(3) + "/Lock/Offer/WatchVideo/Videos"),
             "watch 2 video to Unlock this MODE ");
 }
 
@@ -229,7 +229,7 @@ TEST(ModeVideos, AVideoOpensTheModeWhateverCountTheStoreHeld) {
     Prefs::SetInt("Totalvideoswatched", stored);
     menu.ShowPanel(kModePanel);
     EXPECT_EQ(
-        menu.TextOf("Canvas/ModePanel/Mode2/Lock/WatchVideo/Videos"),
+        menu.TextOf("Canvas/ModePanel/Mode2/Lock/Offer/WatchVideo/Videos"),
         stored > 0 ? "watch 0 video to Unlock this MODE " : "watch 1 video to Unlock this MODE ");
     menu.Get<Mode_Selection>("Canvas/ModePanel").Modesunlock();
     EXPECT_EQ(ArrayPrefs::GetBoolArray("ModesUnlocked"), kTwo);

@@ -41,7 +41,7 @@ void Claimed(RewardedWorld& world) {
 const MenuOffer kMenuOffers[] = {
     // Mode 1 opens after its one video; a second reward would count toward mode 2.
     {"mode panel", [](RewardedWorld& w) { Show(w, "Canvas/ModePanel"); },
-     "Canvas/ModePanel/Mode2/Lock/WatchVideo",
+     "Canvas/ModePanel/Mode2/Lock/Offer/WatchVideo",
      [](RewardedWorld&) {
        const std::vector<bool> modes = ArrayPrefs::GetBoolArray("ModesUnlocked");
        return (modes.size() > 1 && modes[1] ? 1 : 0) + Prefs::GetInt("Totalvideoswatched");
@@ -224,8 +224,8 @@ TEST(MenuOffersUsedUp, NoOfferIsMadeWhoseRewardIsUsedUp) {
        {[] { ArrayPrefs::SetBoolArray("ModesUnlocked", std::vector<bool>(5, true)); },
         [](RewardedWorld& w) { Show(w, "Canvas/ModePanel"); }},
        [](RewardedWorld&) {},
-       {"Canvas/ModePanel/Mode2/Lock/WatchVideo", "Canvas/ModePanel/Mode3/Lock/WatchVideo",
-        "Canvas/ModePanel/Mode4/Lock/WatchVideo", "Canvas/ModePanel/Mode5/Lock/WatchVideo"}},
+       {"Canvas/ModePanel/Mode2/Lock/Offer/WatchVideo", "Canvas/ModePanel/Mode3/Lock/Offer/WatchVideo",
+        "Canvas/ModePanel/Mode4/Lock/Offer/WatchVideo", "Canvas/ModePanel/Mode5/Lock/Offer/WatchVideo"}},
       {"a ball already owned",
        {[] {
           std::vector<bool> owned(20, false);

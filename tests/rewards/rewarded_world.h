@@ -108,7 +108,12 @@ inline void PressOffer(RewardedWorld& world, const Outcome& outcome, const std::
   auto* button = world.At(path).GetComponent<engine::Button>();
   ASSERT_NE(button, nullptr) << path;
   EXPECT_EQ(button->IsInteractable(), outcome.offered) << path;
-  EXPECT_EQ(world.TextOf(path + "/Reason"), outcome.reason) << path;
+  // The reason is wherever the offer says: under its words, or on the plate it stands on.
+  const auto* offer = world.At(path).GetComponent<RewardedOffer>();
+  ASSERT_NE(offer, nullptr) << path;
+  ASSERT_TRUE(offer->reason) << path;
+  EXPECT_TRUE(offer->reason->gameObject().activeInHierarchy()) << path;
+  EXPECT_EQ(offer->reason->text, outcome.reason) << path;
   if (!outcome.offered) {
     EXPECT_FALSE(button->Click());
     button->interactable = true;
