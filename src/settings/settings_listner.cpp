@@ -3,6 +3,7 @@
 #include "ads/ad_service.h"
 #include "ads/admob_ads_manager.h"
 #include "global/constants.h"
+#include "global/pref_keys.h"
 #include "platform/device/device.h"
 #include "platform/render/graphics_quality.h"
 #include "platform/scene/component_registry.h"
@@ -12,8 +13,6 @@
 #include "ui/web_addresses.h"
 
 namespace {
-
-constexpr char kVibration[] = "Vibration";
 
 void Click() {
   if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(sounds->buttonPress);
@@ -25,7 +24,7 @@ void SettingsListner::OnEnable() {
   // Through SetValue, so the handlers hear the saved volumes as they hear a drag.
   if (soundSlider) soundSlider->SetValue(engine::Prefs::GetFloat("SoundVolume"));
   if (musicSlider) musicSlider->SetValue(engine::Prefs::GetFloat("MusicVolume"));
-  ShowVibration(engine::Prefs::GetInt(kVibration) != 0);
+  ShowVibration(engine::Prefs::GetInt(PrefKeys::kVibration) != 0);
   // Appended rather than concatenated, which a Release build's GCC takes for an overlap.
   if (versionTxt) versionTxt->text = std::string("V").append(engine::Device::version());
 }
@@ -84,12 +83,12 @@ void SettingsListner::ShowVibration(bool on) {
 
 void SettingsListner::OnPress_OnVibration() {
   Click();
-  engine::Prefs::SetInt(kVibration, 0);
+  engine::Prefs::SetInt(PrefKeys::kVibration, 0);
   ShowVibration(false);
 }
 
 void SettingsListner::OnPress_OffVibration() {
-  engine::Prefs::SetInt(kVibration, 1);
+  engine::Prefs::SetInt(PrefKeys::kVibration, 1);
   Click();
   ShowVibration(true);
 }
