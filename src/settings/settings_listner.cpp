@@ -1,7 +1,5 @@
 #include "settings/settings_listner.h"
 
-#include "ads/ad_service.h"
-#include "ads/admob_ads_manager.h"
 #include "global/constants.h"
 #include "global/pref_keys.h"
 #include "platform/device/device.h"
@@ -99,12 +97,8 @@ void SettingsListner::OnPress_PrivacyPolicy() {
 }
 
 void SettingsListner::OnPress_Withdraw() {
+  // The scene asks "ARE YOU SURE?" beside this; only its Yes takes the answer back.
   Click();
-  // The consent answer is forgotten and asked again, so no ad is requested on an answer taken
-  // back; the ad steps' catch-all applies here too.
-  AdService::Guarded([this] {
-    if (auto* ads = engine().FindFirstActive<AdmobAdsManager>()) ads->WithdrawConsent();
-  });
   gameObject().SetActive(false);
 }
 
