@@ -23,6 +23,7 @@ void SettingsListner::OnEnable() {
   if (soundSlider) soundSlider->SetValue(engine::Prefs::GetFloat("SoundVolume"));
   if (musicSlider) musicSlider->SetValue(engine::Prefs::GetFloat("MusicVolume"));
   ShowVibration(engine::Prefs::GetInt(PrefKeys::kVibration) != 0);
+  OfferTiltControls();
   // Appended rather than concatenated, which a Release build's GCC takes for an overlap.
   if (versionTxt) versionTxt->text = std::string("V").append(engine::Device::version());
 }
@@ -74,6 +75,16 @@ void SettingsListner::set_StatusControls() {
   }
 }
 
+void SettingsListner::OfferTiltControls() {
+  const auto* device = engine().Service<engine::Device>();
+  const bool tilt = device && device->hasTiltSensor();
+  for (const auto& control : tiltControls)
+    if (control) control->interactable = tilt;
+  if (noTiltSensor) noTiltSensor->SetActive(!tilt);
+  // A type chosen where it could aim cannot aim here.
+  if (!tilt && Constants::SelectedControltype != Constants::Controls::Touch) touchControls();
+}
+
 void SettingsListner::ShowVibration(bool on) {
   if (Vibratioff) Vibratioff->SetActive(!on);
   if (Vibration) Vibration->SetActive(on);
@@ -114,6 +125,8 @@ void SettingsListner::Reflect(engine::TypeBuilder<SettingsListner>& t) {
       .Field("Vibration", &SettingsListner::Vibration)
       .Field("Vibratioff", &SettingsListner::Vibratioff)
       .Field("ControlsHover", &SettingsListner::ControlsHover)
+      .Field("tiltControls", &SettingsListner::tiltControls)
+      .Field("noTiltSensor", &SettingsListner::noTiltSensor)
       .Operation("OnSoundSliderValueChange", &SettingsListner::OnSoundSliderValueChange)
       .Operation("OnMusicSliderValueChange", &SettingsListner::OnMusicSliderValueChange)
       .Operation("OnPress_Low", &SettingsListner::OnPress_Low)
