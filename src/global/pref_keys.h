@@ -13,4 +13,6 @@ inline constexpr char kModesUnlocked[] = "ModesUnlocked";
 inline constexpr char kDailyRewardDay[] = "DailyRewardDay";
 // int: the player's coin balance; whoever pays or charges writes it back at once.
 inline constexpr char kTotalLevelreward[] = "TotalLevelreward";
+// int: the settings' vibration toggle, 0 (off, also when unset) or anything else (on).
+inline constexpr char kVibration[] = "Vibration";
 }  // namespace PrefKeys

@@ -1,8 +1,7 @@
 #include "settings/settings_listner.h"
 
-#include "ads/ad_service.h"
-#include "ads/admob_ads_manager.h"
 #include "global/constants.h"
+#include "global/pref_keys.h"
 #include "platform/device/device.h"
 #include "platform/render/graphics_quality.h"
 #include "platform/scene/component_registry.h"
@@ -12,8 +11,6 @@
 #include "ui/web_addresses.h"
 
 namespace {
-
-constexpr char kVibration[] = "Vibration";
 
 void Click() {
   if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(sounds->buttonPress);
@@ -25,7 +22,8 @@ void SettingsListner::OnEnable() {
   // Through SetValue, so the handlers hear the saved volumes as they hear a drag.
   if (soundSlider) soundSlider->SetValue(engine::Prefs::GetFloat("SoundVolume"));
   if (musicSlider) musicSlider->SetValue(engine::Prefs::GetFloat("MusicVolume"));
-  ShowVibration(engine::Prefs::GetInt(kVibration) != 0);
+  ShowVibration(engine::Prefs::GetInt(PrefKeys::kVibration) != 0);
+  OfferTiltControls();
   // Appended rather than concatenated, which a Release build's GCC takes for an overlap.
   if (versionTxt) versionTxt->text = std::string("V").append(engine::Device::version());
 }
@@ -77,6 +75,16 @@ void SettingsListner::set_StatusControls() {
   }
 }
 
+void SettingsListner::OfferTiltControls() {
+  const auto* device = engine().Service<engine::Device>();
+  const bool tilt = device && device->hasTiltSensor();
+  for (const auto& control : tiltControls)
+    if (control) control->interactable = tilt;
+  if (noTiltSensor) noTiltSensor->SetActive(!tilt);
+  // A type chosen where it could aim cannot aim here.
+  if (!tilt && Constants::SelectedControltype != Constants::Controls::Touch) touchControls();
+}
+
 void SettingsListner::ShowVibration(bool on) {
   if (Vibratioff) Vibratioff->SetActive(!on);
   if (Vibration) Vibration->SetActive(on);
@@ -84,12 +92,12 @@ void SettingsListner::ShowVibration(bool on) {
 
 void SettingsListner::OnPress_OnVibration() {
   Click();
-  engine::Prefs::SetInt(kVibration, 0);
+  engine::Prefs::SetInt(PrefKeys::kVibration, 0);
   ShowVibration(false);
 }
 
 void SettingsListner::OnPress_OffVibration() {
-  engine::Prefs::SetInt(kVibration, 1);
+  engine::Prefs::SetInt(PrefKeys::kVibration, 1);
   Click();
   ShowVibration(true);
 }
@@ -100,12 +108,8 @@ void SettingsListner::OnPress_PrivacyPolicy() {
 }
 
 void SettingsListner::OnPress_Withdraw() {
+  // The scene asks "ARE YOU SURE?" beside this; only its Yes takes the answer back.
   Click();
-  // The consent answer is forgotten and asked again, so no ad is requested on an answer taken
-  // back; the ad steps' catch-all applies here too.
-  AdService::Guarded([this] {
-    if (auto* ads = engine().FindFirstActive<AdmobAdsManager>()) ads->WithdrawConsent();
-  });
   gameObject().SetActive(false);
 }
 
@@ -121,6 +125,8 @@ void SettingsListner::Reflect(engine::TypeBuilder<SettingsListner>& t) {
       .Field("Vibration", &SettingsListner::Vibration)
       .Field("Vibratioff", &SettingsListner::Vibratioff)
       .Field("ControlsHover", &SettingsListner::ControlsHover)
+      .Field("tiltControls", &SettingsListner::tiltControls)
+      .Field("noTiltSensor", &SettingsListner::noTiltSensor)
       .Operation("OnSoundSliderValueChange", &SettingsListner::OnSoundSliderValueChange)
       .Operation("OnMusicSliderValueChange", &SettingsListner::OnMusicSliderValueChange)
       .Operation("OnPress_Low", &SettingsListner::OnPress_Low)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
@@ -13,7 +14,8 @@ class TypeBuilder;
 }  // namespace engine
 
 // The settings panel: effect and music volume (saved at once by the sound manager), graphics
-// quality for this run, the control type, vibration, the privacy policy and the version.
+// quality for this run, the control type (tilting ones only where the device has a sensor),
+// vibration, the privacy policy and the version.
 class SettingsListner : public engine::Behaviour<SettingsListner> {
  public:
   static void Reflect(engine::TypeBuilder<SettingsListner>& t);
@@ -25,6 +27,10 @@ class SettingsListner : public engine::Behaviour<SettingsListner> {
   engine::Ref<engine::GameObject> Vibratioff;
   // Touch, steering, gyro.
   std::vector<engine::Ref<engine::GameObject>> ControlsHover;
+  // The control types that aim by tilting (steering, gyro), and the note saying that this
+  // device cannot: without a sensor they are greyed, the note shows and touch is the control.
+  std::vector<engine::Ref<engine::Button>> tiltControls;
+  engine::Ref<engine::GameObject> noTiltSensor;
 
   void OnEnable() override;
 
@@ -47,4 +53,5 @@ class SettingsListner : public engine::Behaviour<SettingsListner> {
   void SetQuality(int level);
   void Highlight(size_t index);
   void ShowVibration(bool on);
+  void OfferTiltControls();
 };

@@ -30,6 +30,22 @@ TEST(DeviceNetwork, OfflineRunsStartUnreachableAndCanComeBack) {
   EXPECT_TRUE(device.online());
 }
 
+// Only a windowed run asks the system, and SDL knows no accelerometer or gyroscope on a desktop;
+// a test stands one in.
+TEST(DeviceTiltSensor, ADesktopHasNoneAndATestCanStandOneIn) {
+  for (const bool windowed : {false, true}) {
+    SCOPED_TRACE(windowed ? "windowed" : "headless");
+    DeviceSettings settings;
+    settings.windowed = windowed;
+    Device device(settings);
+    EXPECT_FALSE(device.hasTiltSensor());
+    device.OverrideTiltSensor(true);
+    EXPECT_TRUE(device.hasTiltSensor());
+    device.OverrideTiltSensor(false);
+    EXPECT_FALSE(device.hasTiltSensor());
+  }
+}
+
 TEST(DeviceMemory, ReportsTheMachineOrTheOverride) {
   Device real;
   EXPECT_GT(real.systemMemoryMb(), 0);

@@ -74,6 +74,7 @@ TEST_F(Goals, OnlyLauncherBallsCountAndEveryModeReportsThem) {
                {0, true, 1, "1/5", 1},
                {3, true, 1, "1/5", 1},
                {0, false, 0, "0/0", 0}};
+  Prefs::SetInt(PrefKeys::kVibration, 1);  // the player has vibration on
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " marked " << c.marked);
     Prefs::SetInt(PrefKeys::kLastSelectedMode, c.mode);

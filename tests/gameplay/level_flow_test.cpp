@@ -97,6 +97,7 @@ TEST_F(LevelFlow, AShotLimitOfZeroFailsAtOnceAndShowsThePanelThreeSecondsLater) 
 }
 
 TEST_F(LevelFlow, TheLastShotStartsTheFailSequenceAtOnce) {
+  Prefs::SetInt(PrefKeys::kVibration, 1);  // the player has vibration on
   StartLevel(3, 2);
   controller->IsRevived(true);  // the level's one revive spent: its end is the fail panel
   hud->Set_Shootcounter(1);
@@ -127,6 +128,7 @@ TEST_F(LevelFlow, GoalsBeyondTheTargetReplayTheVictoryButShowOnePanel) {
 }
 
 TEST_F(LevelFlow, AFinishTriggerEndsTheLevelAsLostAtOnce) {
+  Prefs::SetInt(PrefKeys::kVibration, 1);  // so that a pulse would show
   StartLevel(3, 5);
   hud->setstatus_FadeEffect(true);
   controller->LevelFinished();

@@ -236,6 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Each phase counts in steps of 20 and ends on its own figure, the last step a short one, so
 // the total shown is the total paid.
 TEST_F(ResultScreens, TheCountUpEndsOnTheCoinsPaidWithAPulseAndACoinEachStep) {
+  Prefs::SetInt(PrefKeys::kVibration, 1);  // the player has vibration on
   StartLevel(0, 0);
   Win();
   LevelCompleteListner& panel = Complete();

@@ -99,6 +99,7 @@ TEST_F(Settings, TheQualityButtonsSwitchTheLevelAtOnce) {
 }
 
 TEST_F(Settings, AControlTypeHighlightsExactlyItsEntryAndTheDisplayFollows) {
+  world.device.OverrideTiltSensor(true);
   Show();
   const char* hovers[] = {"Touch", "Steering", "Gyro"};
   const struct {
@@ -123,6 +124,40 @@ TEST_F(Settings, AControlTypeHighlightsExactlyItsEntryAndTheDisplayFollows) {
     EXPECT_EQ(Shown(kWindow + "/ControlsDisplay/Steering"), touch);
     EXPECT_EQ(Shown(kWindow + "/ControlsDisplay/Touch"), !touch);
     EXPECT_FALSE(Shown(kWindow + "/ControlsDisplay/Jyro"));
+  }
+}
+
+// Steering and gyro aim by tilting: without a tilt sensor they are greyed and cannot be chosen,
+// the panel says why, and a tilting type chosen before falls back to touch, which the display
+// then explains. With a sensor they are offered and the type stays as chosen.
+TEST_F(Settings, TiltControlsAreOfferedOnlyWhereTheDeviceHasATiltSensor) {
+  const char* tilting[] = {"Steering", "Gyro"};
+  for (const bool sensor : {false, true}) {
+    for (const Constants::Controls chosen :
+         {Constants::Controls::Touch, Constants::Controls::steering, Constants::Controls::Gyro}) {
+      SCOPED_TRACE(testing::Message()
+                   << (sensor ? "sensor, " : "no sensor, ") << "type " << static_cast<int>(chosen));
+      world.device.OverrideTiltSensor(sensor);
+      Constants::SelectedControltype = chosen;
+      Show();
+      const Constants::Controls type = sensor ? chosen : Constants::Controls::Touch;
+      EXPECT_EQ(Constants::SelectedControltype, type);
+      EXPECT_EQ(Shown(kWindow + "/Controls/NoTiltSensor"), !sensor);
+      if (!sensor) {
+        EXPECT_EQ(TextAt(world.engine, kWindow + "/Controls/NoTiltSensor"),
+                  "NO TILT SENSOR ON THIS DEVICE");
+        EXPECT_TRUE(Shown(kWindow + "/Controls/Touch/Hover"));
+        for (const char* control : tilting)
+          EXPECT_FALSE(Shown(kWindow + "/Controls/" + control + "/Hover")) << control;
+        EXPECT_TRUE(Shown(kWindow + "/ControlsDisplay/Steering")) << "swipe to shoot";
+        EXPECT_FALSE(Shown(kWindow + "/ControlsDisplay/Touch")) << "no talk of tilting";
+      }
+      for (const char* control : tilting)
+        EXPECT_EQ(Click(world.engine, kWindow + "/Controls/" + control), sensor) << control;
+      EXPECT_EQ(Constants::SelectedControltype,
+                sensor ? Constants::Controls::Gyro : Constants::Controls::Touch);
+      ASSERT_TRUE(Click(world.engine, kWindow + "/Controls/Touch"));
+    }
   }
 }
 

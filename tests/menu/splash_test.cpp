@@ -76,9 +76,9 @@ TEST_F(Splash, TheMenuFollowsTheAnswerAfterTenSecondsOrAStartAfterEight) {
   }
 }
 
-// Asked again from the menu once consent is stored, Yes reloads the menu at once; No stores
-// false first, so the menu comes back after 10 s; either way consent ends stored.
-TEST_F(Splash, ThePromptReopenedFromTheMenuReloadsItAtOnceOnYesAndAfterTenSecondsOnNo) {
+// Shown in the menu once consent is stored, Yes reloads the menu at once; No stores false
+// first, so the menu comes back after 10 s; either way consent ends stored.
+TEST_F(Splash, ThePromptInTheMenuReloadsItAtOnceOnYesAndAfterTenSecondsOnNo) {
   const struct {
     const char* answer;
     double reloadAfter;
@@ -88,10 +88,7 @@ TEST_F(Splash, ThePromptReopenedFromTheMenuReloadsItAtOnceOnYesAndAfterTenSecond
     Prefs::SetInt("UserConsent", 1);
     world.engine.LoadScene("MainMenu");
     world.Frames(1);
-    Press("Canvas/MainMenuPanel/Settings");
-    Press("Canvas/SettingsPanel/Window/Withdraw");
-    Press("Canvas/SurePanel/Yes");
-    EXPECT_FALSE(Shown("Canvas/SurePanel"));
+    world.engine.FindPath("Canvas/PrivacyPolicy")->SetActive(true);
     ASSERT_TRUE(Shown("Canvas/PrivacyPolicy"));
     const unsigned long long loads = world.engine.scenesLoaded();
     Press(c.answer);

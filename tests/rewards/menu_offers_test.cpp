@@ -249,21 +249,69 @@ TEST(MenuOffersUsedUp, NoOfferIsMadeWhoseRewardIsUsedUp) {
   }
 }
 
-// Withdrawing consent in the settings forgets the answer and asks again, as well as hiding the
-// panel: from then on no video is offered until the player answers.
-TEST(SettingsWithdraw, ForgetsTheConsentAsksAgainAndHidesThePanel) {
-  RewardedWorld world(kOutcomes[0]);
-  world.engine.LoadScene("MainMenu");
-  world.Frames(1);
-  Show(world, "Canvas/SettingsPanel");
-  ASSERT_TRUE(world.consent.CanRequestAds());
-  ASSERT_TRUE(
-      world.At("Canvas/SettingsPanel/Window/Withdraw").GetComponent<engine::Button>()->Click());
-  EXPECT_FALSE(world.Shown("Canvas/SettingsPanel"));
-  EXPECT_FALSE(world.consent.CanRequestAds());
-  world.Run(1);
-  EXPECT_TRUE(world.consent.formShowing()) << "the form is asked for again";
-  EXPECT_EQ(RewardedOffer::Check(world.engine), RewardedOffer::State::NoConsent);
+namespace {
+
+// What is up over the menu, top first: the consent form, the privacy prompt, the confirmation
+// and the settings panel.
+std::string Showing(RewardedWorld& world) {
+  std::string shown;
+  auto add = [&](bool up, const char* name) {
+    if (up) shown += (shown.empty() ? "" : " over ") + std::string(name);
+  };
+  add(world.consent.formShowing(), "consent form");
+  add(world.Shown("Canvas/PrivacyPolicy"), "privacy prompt");
+  add(world.Shown("Canvas/SurePanel"), "ARE YOU SURE?");
+  add(world.Shown("Canvas/SettingsPanel"), "settings");
+  return shown.empty() ? "menu" : shown;
+}
+
+}  // namespace
+
+// Withdrawing consent in the settings asks "ARE YOU SURE?" once and nothing else; Yes forgets
+// the consent answer and shows the consent form, once, after which no video is offered until
+// the player answers; No leaves the answer as it was.
+TEST(SettingsWithdraw, AsksOnceThenShowsTheConsentFormOnYesAndChangesNothingOnNo) {
+  const struct {
+    const char* answer;
+    bool withdrawn;
+    std::vector<std::string> seen;
+  } cases[] = {// The form comes once the consent SDK has answered the update and loaded it.
+               {"Yes", true, {"settings", "ARE YOU SURE?", "menu", "consent form", "menu"}},
+               {"No", false, {"settings", "ARE YOU SURE?", "menu"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    RewardedWorld world(kOutcomes[0]);
+    world.engine.LoadScene("MainMenu");
+    world.Frames(1);
+    ASSERT_TRUE(world.consent.CanRequestAds());
+    const int updates = world.consent.updates();
+    std::vector<std::string> seen;
+    auto watch = [&](double seconds) {
+      for (int frame = 0; frame < static_cast<int>(seconds / GameWorld::kFrame); ++frame) {
+        world.Frames(1);
+        if (seen.empty() || seen.back() != Showing(world)) seen.push_back(Showing(world));
+      }
+    };
+    auto press = [&](const std::string& path) {
+      ASSERT_TRUE(world.At(path).GetComponent<engine::Button>()->Click()) << path;
+    };
+    Show(world, "Canvas/SettingsPanel");
+    watch(0.1);
+    press("Canvas/SettingsPanel/Window/Withdraw");
+    watch(2);
+    EXPECT_TRUE(world.consent.CanRequestAds()) << "nothing is taken back before the answer";
+    press("Canvas/SurePanel/" + std::string(c.answer));
+    watch(2);
+    if (world.consent.formShowing()) {
+      EXPECT_FALSE(world.consent.CanRequestAds());
+      EXPECT_EQ(RewardedOffer::Check(world.engine), RewardedOffer::State::NoConsent);
+      world.consent.Answer(true);
+    }
+    watch(3);
+    EXPECT_EQ(seen, c.seen);
+    EXPECT_TRUE(world.consent.CanRequestAds());
+    EXPECT_EQ(world.consent.updates() > updates, c.withdrawn) << "asked again only on Yes";
+  }
 }
 
 // A lent ball goes back when the ball panel next shows after the trial's level ended, and also

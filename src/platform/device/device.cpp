@@ -4,11 +4,29 @@
 
 namespace engine {
 
+namespace {
+
+// Asked once, as the device is made: main makes it on the main thread with no other part of
+// SDL starting beside it.
+bool SystemHasTiltSensor() {
+  if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return false;
+  bool found = false;
+  for (int i = 0; i < SDL_NumSensors() && !found; ++i) {
+    const SDL_SensorType type = SDL_SensorGetDeviceType(i);
+    found = type == SDL_SENSOR_ACCEL || type == SDL_SENSOR_GYRO;
+  }
+  SDL_QuitSubSystem(SDL_INIT_SENSOR);
+  return found;
+}
+
+}  // namespace
+
 Device::Device(DeviceSettings settings, Clock clock)
     : windowed_(settings.windowed),
       clock_(std::move(clock)),
       browser_(settings.windowed),
-      memoryMb_(settings.memoryMb) {
+      memoryMb_(settings.memoryMb),
+      tiltSensor_(settings.windowed && SystemHasTiltSensor()) {
   if (settings.offline) reachability_ = Reachability::NotReachable;
 }
 

@@ -15,16 +15,17 @@ enum class Reachability { NotReachable = 0, CarrierData = 1, LocalAreaNetwork = 
 
 // What main knows about the run when it makes the Device.
 struct DeviceSettings {
-  // A window exists: web addresses go to the browser and the sleep setting reaches the
-  // display. Otherwise addresses are only recorded.
+  // A window exists: web addresses go to the browser, the sleep setting reaches the display
+  // and the system is asked for a tilt sensor. Otherwise addresses are only recorded and there
+  // is no sensor.
   bool windowed = false;
   std::optional<int> memoryMb;  // --memory-mb
   bool offline = false;         // --offline
 };
 
 // The application's view of the device it runs on: wall clock, installed memory, network
-// reachability, version, web addresses and the screen's sleep time-out. main makes one and
-// provides it to the engine; components reach it with engine().Service<Device>().
+// reachability, a tilt sensor, version, web addresses and the screen's sleep time-out. main makes
+// one and provides it to the engine; components reach it with engine().Service<Device>().
 class Device {
  public:
   // Sleep time-out values as the game writes them.
@@ -49,6 +50,11 @@ class Device {
     reachability_ = reachability;
   }
 
+  // An accelerometer or a gyroscope, which tilt controls would aim with. A desktop has none.
+  bool hasTiltSensor() const { return tiltSensor_; }
+  // A test's stand-in for a device that has one (or has not).
+  void OverrideTiltSensor(bool present) { tiltSensor_ = present; }
+
   static std::string_view version() { return RIMSHOT_VERSION; }
 
   bool OpenUrl(std::string_view url) { return browser_.Open(url); }
@@ -66,6 +72,7 @@ class Device {
   WebBrowser browser_;
   std::optional<int> memoryMb_;
   std::optional<Reachability> reachability_;
+  bool tiltSensor_;
   int sleepTimeout_ = kSystemSleepSetting;
 };
 
