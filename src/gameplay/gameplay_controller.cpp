@@ -35,7 +35,7 @@ void GameplayController::OnCreate() {
 
 void GameplayController::OnStart() {
   SoundsManager* sounds = SoundsManager::Instance();
-  if (sounds) sounds->Set_MusicVolume(0.25f);
+  if (sounds) sounds->LowerMusic(0.25f);
   Constants::FBAnalytic_EventLevel_Started(Constants::GetCurGameModeName(SavedMode()),
                                            SavedLevel());
   if (sounds) {

@@ -1,5 +1,7 @@
 #include "ui/sounds_manager.h"
 
+#include <algorithm>
+
 #include "global/constants.h"
 #include "platform/scene/asset_codecs.h"
 #include "platform/scene/component_registry.h"
@@ -24,13 +26,14 @@ void SoundsManager::OnStart() {
 void SoundsManager::StartUp() {
   if (startedUp_) return;
   startedUp_ = true;
-  if (Prefs::GetInt("ConsentAd") != 0) {
-    Set_SoundVolume(Prefs::GetFloat("SoundVolume"));
-    Set_MusicVolume(Prefs::GetFloat("MusicVolume"));
-  } else {
-    Set_SoundVolume(defaultSoundSourceVolume);
-    Set_MusicVolume(defaultMusicSourceVolume);
-  }
+  // A volume the player has set holds from run to run; the scene's default stands only for
+  // one never saved. (With "ConsentAd" stored, a volume never saved reads as 0, as before.)
+  const bool consent = Prefs::GetInt("ConsentAd") != 0;
+  auto saved = [consent](const char* key, float fallback) {
+    return consent || Prefs::HasKey(key) ? Prefs::GetFloat(key) : fallback;
+  };
+  Set_SoundVolume(saved("SoundVolume", defaultSoundSourceVolume));
+  Set_MusicVolume(saved("MusicVolume", defaultMusicSourceVolume));
   PlayMusic_Menu();
 }
 
@@ -74,6 +77,8 @@ void SoundsManager::PlayOnMusic(const Clip& clip) {
 void SoundsManager::PlayMusic_Menu() {
   Constants::Logs("pLAYmUSIC ");
   PlayOnMusic(menuBG);
+  // Back in the menu the music is as loud as the player set it, whatever a level lowered.
+  if (musicSource) musicSource->SetVolume(defaultMusicSourceVolume);
 }
 
 void SoundsManager::PlayMusic_Game(int index) {
@@ -86,6 +91,11 @@ void SoundsManager::PlayMusic_Game(int index) {
 
 void SoundsManager::PlayMusic_Game(const Clip& sound) {
   PlayOnMusic(sound);
+}
+
+void SoundsManager::LowerMusic(float ceiling) {
+  StartUp();
+  if (musicSource) musicSource->SetVolume(std::min(ceiling, defaultMusicSourceVolume));
 }
 
 void SoundsManager::Set_SoundVolume(float _val) {

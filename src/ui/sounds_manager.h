@@ -50,6 +50,10 @@ class SoundsManager : public engine::Behaviour<SoundsManager> {
   void PlayMusic_Menu();
   void PlayMusic_Game(int index);
   void PlayMusic_Game(const Clip& sound);
+  // The music of a level plays under its effects: no louder than `ceiling`, nor than the
+  // player set it (a muted player stays muted). The player's own volume is not touched, nor
+  // saved over; the menu music plays at it again.
+  void LowerMusic(float ceiling);
   void Set_SoundVolume(float _val);
   void Set_MusicVolume(float _val);
   void Set_SoundStatus();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "core/recorder.h"
 #include "platform/core/log.h"
@@ -250,4 +253,106 @@ TEST(Hooks, AHookOfAnObjectGoingWithItsSceneMayDestroyOtherObjects) {
   EXPECT_EQ(journal,
             (Journal{"child:destroy", "child:disable", "keeper:destroy", "keeper:disable"}))
       << "the survivor asked for goes with its own hooks";
+}
+
+namespace {
+
+// Asks for an object's removal from its creation or its start hook; without a target it
+// removes its own object.
+class Remover : public engine::Behaviour<Remover> {
+ public:
+  enum class When { Create, Start };
+  Remover() = default;
+  explicit Remover(When when) : when_(when) {}
+  engine::Ref<GameObject> target;
+
+  void OnCreate() override {
+    if (when_ == When::Create) Remove();
+  }
+  void OnStart() override {
+    if (when_ == When::Start) Remove();
+  }
+
+ private:
+  void Remove() { engine().Destroy(target ? *target : gameObject()); }
+  When when_ = When::Create;
+};
+
+// Loads a scene from its first frame hook, as a game's own scene change does.
+class FrameLoader : public engine::Behaviour<FrameLoader> {
+ public:
+  std::string scene;
+  void OnFrame() override {
+    if (!scene.empty()) engine().LoadScene(std::exchange(scene, {}));
+  }
+};
+
+// Makes an object with a recorder in its start hook and asks for its removal at once.
+class MakeAndRemove : public engine::Behaviour<MakeAndRemove> {
+ public:
+  Journal* journal = nullptr;
+  void OnStart() override {
+    GameObject& made = engine().CreateObject("doomed");
+    made.AddComponent<Recorder>(*journal, "doomed");
+    engine().Destroy(made);
+  }
+};
+
+// An object and its child, each recording its hooks.
+GameObject& Doomed(Engine& e, Journal& journal) {
+  GameObject& doomed = e.CreateObject("doomed");
+  doomed.AddComponent<Recorder>(journal, "doomed");
+  e.CreateObject("doomedChild", &doomed).AddComponent<Recorder>(journal, "child");
+  return doomed;
+}
+
+}  // namespace
+
+// Removal asked for during a frame waits for the frame's end; a start pass that comes first
+// must not start what is already on its way out, whichever hook asked for it.
+TEST(Hooks, AnObjectAskedToGoBeforeItsFirstFrameNeverStarts) {
+  struct Case {
+    const char* name;
+    std::function<void(Engine&, Journal&)> setUp;
+  };
+  const Case cases[] = {
+      {"its own creation hook, in a scene loaded by a frame hook",
+       [](Engine& e, Journal&) {
+         e.CreateObject("loader").AddComponent<FrameLoader>().scene = "Again";
+       }},
+      {"an earlier start hook of the same pass",
+       [](Engine& e, Journal& journal) {
+         // Started first, it removes an object queued to start after it.
+         auto& killer = e.CreateObject("killer").AddComponent<Remover>(Remover::When::Start);
+         killer.target = Doomed(e, journal);
+         e.CreateObject("after").AddComponent<Recorder>(journal, "after");
+       }},
+      {"the start hook that made it",
+       [](Engine& e, Journal& journal) {
+         e.CreateObject("maker").AddComponent<MakeAndRemove>().journal = &journal;
+         e.CreateObject("after").AddComponent<Recorder>(journal, "after");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Journal journal;
+    SceneList scenes;
+    scenes.Add("Again", [&journal](Engine& e) -> engine::Status {
+      Doomed(e, journal).AddComponent<Remover>();
+      e.CreateObject("after").AddComponent<Recorder>(journal, "after");
+      return {};
+    });
+    Engine engine(std::move(scenes));
+    c.setUp(engine, journal);
+    engine.Step(kFrame);
+    engine.Step(kFrame);
+    engine.Step(kFrame);
+    EXPECT_EQ(engine.FindPath("doomed"), nullptr);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "doomed:start"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "child:start"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "doomed:destroy"), 1)
+        << "it went with its hooks";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "after:start"), 1)
+        << "what stays starts as ever";
+  }
 }

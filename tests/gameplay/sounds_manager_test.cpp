@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "gameplay/gameplay_controller.h"
 #include "global/pref_keys.h"
 #include "platform/core/log.h"
 #include "support/game_world.h"
+#include "ui/game_manager.h"
 
 using engine::Prefs;
 using Kind = engine::SilentAudioDevice::Kind;
@@ -32,17 +37,39 @@ struct Sounds : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Sounds, WithoutConsentStartUpAppliesAndSavesTheDefaultVolumes) {
-  Prefs::SetFloat("SoundVolume", 0.3f);
-  Prefs::SetFloat("MusicVolume", 0.4f);
-  Start();
-  EXPECT_EQ(EffectVolume(), 1.0f);
-  EXPECT_EQ(MusicVolume(), 1.0f);
-  EXPECT_EQ(Prefs::GetFloat("SoundVolume"), 1.0f);
-  EXPECT_EQ(Prefs::GetFloat("MusicVolume"), 1.0f);
-  EXPECT_TRUE(log.Contains("pLAYmUSIC "));
-  EXPECT_EQ(Voices(*SoundsManager::Instance()->musicSource),
-            (std::vector<std::string>{"menu_music"}));
+// A volume the player set is what every later start applies; the scene's default stands in,
+// and is saved, only for one never saved.
+TEST(SoundsStartUp, AppliesTheSavedVolumesAndTheDefaultsOnlyForOnesNeverSaved) {
+  struct Case {
+    const char* name;
+    std::optional<float> savedSound, savedMusic;
+    float sound, music;
+  };
+  const Case cases[] = {
+      {"nothing saved", {}, {}, 1.0f, 1.0f},
+      {"both saved", 0.3f, 0.4f, 0.3f, 0.4f},
+      {"only the effects saved", 0.3f, {}, 0.3f, 1.0f},
+      {"the music muted", {}, 0.0f, 1.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameWorld world;
+    engine::Log::Capture log;
+    if (c.savedSound) Prefs::SetFloat("SoundVolume", *c.savedSound);
+    if (c.savedMusic) Prefs::SetFloat("MusicVolume", *c.savedMusic);
+    world.SpawnSounds();
+    world.Frames(1);
+    const SoundsManager& sounds = *SoundsManager::Instance();
+    EXPECT_FLOAT_EQ(sounds.soundSource->volume(), c.sound);
+    EXPECT_FLOAT_EQ(sounds.musicSource->volume(), c.music);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("SoundVolume", -1), c.sound);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("MusicVolume", -1), c.music);
+    EXPECT_EQ(log.Count("pLAYmUSIC "), 1u);
+    std::vector<std::string> music;
+    for (const auto& v : world.audio.voices(sounds.musicSource->sourceId()))
+      music.push_back(v.clip);
+    EXPECT_EQ(music, (std::vector<std::string>{"menu_music"}));
+  }
 }
 
 TEST_F(Sounds, WithConsentStartUpAppliesTheSavedVolumesAndMissingOnesReadAsZero) {
@@ -102,7 +129,7 @@ TEST_F(Sounds, PauseKeepsTheMusicWhereItStood) {
 enum class StartOrder { ManagerEarlier, ManagerFirst, ControllerFirst };
 class LevelStart : public Sounds, public ::testing::WithParamInterface<StartOrder> {};
 
-TEST_P(LevelStart, LowersAndSavesTheMusicAndStartsAGameTrackWithTheWhistle) {
+TEST_P(LevelStart, LowersTheMusicUnsavedAndStartsAGameTrackWithTheWhistle) {
   engine::Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
   auto controller = [&] {
     world.engine.CreateObject("GameplayController").AddComponent<GameplayController>();
@@ -124,7 +151,7 @@ TEST_P(LevelStart, LowersAndSavesTheMusicAndStartsAGameTrackWithTheWhistle) {
   world.Frames(1);
   SoundsManager& sounds = *SoundsManager::Instance();
   EXPECT_EQ(MusicVolume(), 0.25f);
-  EXPECT_EQ(Prefs::GetFloat("MusicVolume"), 0.25f);
+  EXPECT_EQ(Prefs::GetFloat("MusicVolume"), 1.0f) << "the player's volume stays saved";
   EXPECT_EQ(EffectVolume(), 1.0f);
   const auto music = Voices(*sounds.musicSource);
   ASSERT_EQ(music.size(), 1u);
@@ -153,23 +180,69 @@ INSTANTIATE_TEST_SUITE_P(Orders, LevelStart,
                            return "";
                          });
 
-// Every gameplay scene holds a sound manager, so that a run may start in any of them; loading
-// one while a manager runs keeps that one, its players and its music.
-TEST_F(Sounds, TheManagerOfTheFirstSceneGoesOnThroughEveryLaterLoad) {
+// A level lowers its music to a quarter at most, never above what the player chose, and saves
+// nothing over the player's choice: the menu music plays at it again.
+TEST_F(Sounds, ALevelLowersTheMusicToAQuarterAtMostAndTheMenuPlaysItAtThePlayersVolume) {
+  const struct {
+    float saved, inLevel;
+  } cases[] = {{1.0f, 0.25f}, {0.8f, 0.25f}, {0.25f, 0.25f}, {0.1f, 0.1f}, {0.0f, 0.0f}};
   Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
-  world.engine.LoadScene("GamePlay2");
+  SoundsManager& sounds = Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saved);
+    sounds.Set_MusicVolume(c.saved);
+    GameplayController& level =
+        world.engine.CreateObject("GameplayController").AddComponent<GameplayController>();
+    world.Frames(1);
+    EXPECT_FLOAT_EQ(MusicVolume(), c.inLevel);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("MusicVolume"), c.saved);
+    // The menu scene starts its music as it opens.
+    world.engine.Destroy(level.gameObject());
+    sounds.PlayMusic_Menu();
+    EXPECT_FLOAT_EQ(MusicVolume(), c.saved);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("MusicVolume"), c.saved);
+  }
+}
+
+// Every scene holds a sound manager, so that a run may start in any of them; a load while a
+// manager runs keeps that one, its players, its music and the volumes the player set: the
+// newcomer goes without starting up, so it neither restarts the menu music nor saves its
+// defaults over the player's volumes.
+TEST_F(Sounds, TheManagerOfTheFirstSceneGoesOnThroughEveryLaterLoadWithThePlayersVolumes) {
+  Prefs::SetInt(PrefKeys::kLastSelectedMode, 1);
+  world.engine.LoadScene("MainMenu");
   world.Frames(2);
   SoundsManager* first = SoundsManager::Instance();
   ASSERT_NE(first, nullptr);
-  for (const char* next : {"GamePlay2", "GamePlay3"}) {
-    world.engine.LoadScene(next);
-    world.Frames(2);
+  first->Set_SoundVolume(0.6f);
+  first->Set_MusicVolume(0.8f);
+  const struct {
+    const char* scene;
+    float music;  // what the music player plays at
+    size_t menuMusicStarts;
+  } loads[] = {{"GamePlay2", 0.25f, 0},
+               {"MainMenu", 0.8f, 1},
+               {"GamePlay3", 0.25f, 0},
+               {"GamePlay2", 0.25f, 0},
+               {"MainMenu", 0.8f, 1}};
+  for (const auto& next : loads) {
+    SCOPED_TRACE(next.scene);
+    const size_t before = log.Count("pLAYmUSIC ");
+    // As the game loads scenes: from a frame.
+    GameManager::Instance().Load_Scene(next.scene, 0);
+    world.Frames(3);
+    ASSERT_EQ(world.engine.currentSceneName(), next.scene);
     size_t managers = 0;
     for (const auto& o : world.engine.objects())
       managers += o->GetComponent<SoundsManager>() ? 1 : 0;
-    EXPECT_EQ(managers, 1u) << next;
-    EXPECT_EQ(SoundsManager::Instance(), first) << next;
+    EXPECT_EQ(managers, 1u);
+    EXPECT_EQ(SoundsManager::Instance(), first);
+    EXPECT_EQ(log.Count("pLAYmUSIC ") - before, next.menuMusicStarts);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("SoundVolume"), 0.6f);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("MusicVolume"), 0.8f);
+    EXPECT_FLOAT_EQ(EffectVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(MusicVolume(), next.music);
+    EXPECT_FALSE(Voices(*first->musicSource).empty()) << "music plays";
   }
-  EXPECT_FALSE(Voices(*first->musicSource).empty()) << "a game track plays";
   EXPECT_FALSE(log.HasErrors());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -12,7 +13,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "support/game_world.h"
+#include "ui/balance_label.h"
 #include "ui/game_manager.h"
+#include "ui/ui_manager.h"
 #include "ui/web_addresses.h"
 
 using engine::Prefs;
@@ -108,6 +111,63 @@ TEST_F(MainMenu, BalancesBehindAPopupFollowTheStoredValues) {
     world.Frames(1);
     EXPECT_EQ(Label(c.labels[0].c_str()), "1959");
     EXPECT_EQ(Label(c.labels[1].c_str()), "5");
+  }
+}
+
+// Every balance the menu scene shows, on the main menu, the popups and each panel of the list,
+// follows the stored figures while it is on screen: a change made under it (a store pack, a
+// reward, a purchase) shows by the next frame. Every balance label of the scene is in the table.
+TEST_F(MainMenu, EveryBalanceOnScreenShowsTheStoredValue) {
+  struct Case {
+    const char* coins;
+    const char* diamonds;  // or null: the coins alone
+    std::function<void()> show;
+  };
+  const auto listPanel = [this](int position) {
+    return [this, position] { UIManager::Instance().ShowUI(position); };
+  };
+  const auto popup = [this](const char* path) {
+    return [this, path] { world.engine.FindPath(path)->SetActive(true); };
+  };
+  const Case cases[] = {
+      {"Canvas/MainMenuPanel/Coins/Count", "Canvas/MainMenuPanel/Diamonds/Count", [] {}},
+      {"Canvas/StorePanel/Window/Coins/Count", "Canvas/StorePanel/Window/Diamonds/Count",
+       [this] { Press("Canvas/MainMenuPanel/Store"); }},
+      {"Canvas/DailyRewardPanel/Window/Coins/Count", nullptr, popup("Canvas/DailyRewardPanel")},
+      {"Canvas/BallPanel/Coins/Value", "Canvas/BallPanel/Diamonds/Value", listPanel(1)},
+      {"Canvas/ModePanel/Coins/Value", "Canvas/ModePanel/Diamonds/Value", listPanel(2)},
+      {"Canvas/LevelPanel/Coins/Value", "Canvas/LevelPanel/Diamonds/Value", listPanel(3)},
+      {"Canvas/ThemePanel/Coins/Value", "Canvas/ThemePanel/Diamonds/Value", listPanel(4)},
+      {"Canvas/EnvironmentPanel/Coins/Value", "Canvas/EnvironmentPanel/Diamonds/Value",
+       listPanel(5)},
+  };
+  const auto Shows = [this](const Case& c, const char* coins, const char* diamonds) {
+    EXPECT_EQ(Label(c.coins), coins);
+    if (c.diamonds) {
+      EXPECT_EQ(Label(c.diamonds), diamonds);
+    }
+  };
+  std::set<std::string> covered;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.coins);
+    covered.insert(c.coins);
+    if (c.diamonds) covered.insert(c.diamonds);
+    Prefs::SetInt("TotalLevelreward", 1659);
+    Prefs::SetInt("Daimond", 3);
+    Load();
+    c.show();
+    world.Frames(1);
+    ASSERT_TRUE(Shown(c.coins));
+    Shows(c, "1659", "3");
+    CoinLedger::Add(300);
+    Prefs::SetInt("Daimond", 5);
+    world.Frames(1);
+    Shows(c, "1959", "5");
+  }
+  for (const auto& o : world.engine.objects()) {
+    if (o->GetComponent<BalanceLabel>()) {
+      EXPECT_TRUE(covered.contains(o->Path())) << o->Path();
+    }
   }
 }
 

@@ -226,7 +226,10 @@ void Lifecycle::RunStartPass() {
     batch.swap(pendingStart_);
     for (const Ref<Component>& ref : batch) {
       Component* c = ref.get();
-      if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+      // An object asked to go before its first frame never starts: its removal waits for
+      // the end of the frame, and a start hook would run for something already gone.
+      if (!c || c->started_ || !c->isActiveAndEnabled() || c->gameObject().destroyPending())
+        continue;
       c->started_ = true;
       GuardHook(*c, "OnStart", [&] { c->OnStart(); });
     }

@@ -37,7 +37,7 @@ void GuardHook(Component& c, const char* hook, F&& f) {
 // so the order of hooks reads in one place:
 //  - activation (the object becomes active in the scene, or a component is attached to an
 //    active object or enabled on one): creation the first time, then enable; the start is
-//    queued for the next start pass;
+//    queued for the next start pass, and dropped if the object is asked to go before it;
 //  - deactivation: the component's routines stop, then disable;
 //  - disabling a component: disable only (its routines go on);
 //  - destruction: disable for everything that was active, then destruction hooks, then the
