@@ -270,9 +270,17 @@ TEST_F(Program, KilledAtRandomMomentsOfPlayTheStoreLosesNothingLogged) {
     for (size_t k = 0; k < held.balls.size(); ++k)
       if (held.balls[k] && !free(k) && !owned(now.balls, k))
         balls.push_back(at + "ball " + std::to_string(k) + " owned before, no longer");
-    if (now.lent != 0) {
-      if (!lent.contains(static_cast<int>(now.lent)))
+    if (now.lent != 0 && !lent.contains(static_cast<int>(now.lent))) {
+      // A trial is stored, then logged: a kill between the two leaves the store one trial
+      // ahead of the log, as a purchase can be. Only a trial new since the last kill can be.
+      if (now.lent != held.lent) {
+        lent.insert(static_cast<int>(now.lent));
+        ++ahead;
+      } else {
         balls.push_back(at + "ball " + std::to_string(now.lent) + " on trial, never lent");
+      }
+    }
+    if (now.lent != 0) {
       if (now.lent < 0 || static_cast<size_t>(now.lent) >= table.free.size())
         balls.push_back(at + "ball " + std::to_string(now.lent) + " on trial: no such ball");
     }
@@ -294,6 +302,6 @@ TEST_F(Program, KilledAtRandomMomentsOfPlayTheStoreLosesNothingLogged) {
   // starts from it. A loaded machine stretches the flush (2 of 24 kills at a load of 30 on 15
   // cores); a log that loses its lines, to buffering say, leaves most kills ahead, and that is
   // what this bounds.
-  EXPECT_LE(ahead, 2 + kills / 8) << ahead << " kills fell between a payment's commit and its line";
+  EXPECT_LE(ahead, 2 + kills / 8) << ahead << " kills fell between a commit and its line";
   EXPECT_NE(held.coins, "(absent)") << "the runs earned something";
 }
