@@ -13,7 +13,8 @@ class TypeBuilder;
 }  // namespace engine
 
 // The settings panel: effect and music volume (saved at once by the sound manager), graphics
-// quality for this run, the control type, vibration, the privacy policy and the version.
+// quality (kept across runs, the level in force highlighted), the control type, vibration, the
+// privacy policy and the version.
 class SettingsListner : public engine::Behaviour<SettingsListner> {
  public:
   static void Reflect(engine::TypeBuilder<SettingsListner>& t);
@@ -25,6 +26,8 @@ class SettingsListner : public engine::Behaviour<SettingsListner> {
   engine::Ref<engine::GameObject> Vibratioff;
   // Touch, steering, gyro.
   std::vector<engine::Ref<engine::GameObject>> ControlsHover;
+  // Low, medium, high.
+  std::vector<engine::Ref<engine::GameObject>> QualityHover;
 
   void OnEnable() override;
 
@@ -46,5 +49,6 @@ class SettingsListner : public engine::Behaviour<SettingsListner> {
  private:
   void SetQuality(int level);
   void Highlight(size_t index);
+  void HighlightQuality();
   void ShowVibration(bool on);
 };
