@@ -102,7 +102,9 @@ int main(int argc, char** argv) {
     if (guard.counter > 3) ++afterLast;
   }
   // The same rungs again, taken in turn round after round, so that a machine busy with other
-  // work slows every rung alike.
+  // work slows every rung alike; the guards, which would give a fast rung a step back, rest.
+  for (const auto& object : runtime.engine.objects())
+    if (auto* resting = object->GetComponent<QualitySettingsAdjuster>()) resting->SetEnabled(false);
   std::vector<std::vector<double>> again(rungs.size());
   for (int round = 0; round < 6; ++round)
     for (size_t r = 0; r < rungs.size(); ++r) {

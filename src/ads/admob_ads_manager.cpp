@@ -16,6 +16,7 @@
 #include "platform/scene/component_registry.h"
 #include "platform/sdk/consent_information.h"
 #include "platform/sdk/mobile_ads.h"
+#include "settings/graphics_quality_choice.h"
 
 void AdmobAdsManager::ResetRunState() {
   iAdStatus = smallBannerStatus = smallAdaptiveBannerStatus = smallSmartBannerStatus =
@@ -72,7 +73,9 @@ void AdmobAdsManager::OnCreate() {
     Logging::Log("QV >> System Memory is less than or equal to 1024, Not Showing Ads");
     adsStatus = AdType::NOAds;
   }
-  if (auto* graphics = engine().Service<engine::GraphicsQuality>()) graphics->SetLevel(quality);
+  // The memory's level is a suggestion; the player's choice in Settings outlasts it.
+  if (auto* graphics = engine().Service<engine::GraphicsQuality>())
+    graphics->SetLevel(GraphicsQualityChoice::Saved(quality));
 }
 
 void AdmobAdsManager::OnStart() {

@@ -39,17 +39,18 @@ void QualitySettingsAdjuster::SetResolution(int width, int height, bool fullScre
 void QualitySettingsAdjuster::OnCreate() {
   if (auto* resolution = engine().Service<engine::RenderResolution>())
     resolution->SetFullScreen(true);
-  if (Prefs::HasKey(kGotOriginals)) {
-    screenWidth = static_cast<float>(Prefs::GetInt(kOriginalWidth));
-    screenHeight = static_cast<float>(Prefs::GetInt(kOriginalHeight));
-  } else {
-    GetOriginalResolution();
-  }
+  // Measured at every creation: a size stored by an earlier run, on another window or
+  // headless, would shrink this window's picture and blur it.
+  GetOriginalResolution();
   if (thisSceneType == SceneType::Gameplay) {
-    if (Prefs::HasKey(kWidth)) SetResolution(Prefs::GetInt(kWidth), Prefs::GetInt(kHeight), false);
+    if (Prefs::HasKey(kWidth)) {
+      const int width = Prefs::GetInt(kWidth);
+      SetResolution(width, Prefs::GetInt(kHeight), false);
+      stepInForce = StepOf(width, static_cast<int>(screenWidth));
+    }
     counter = Prefs::GetInt(kCounter);
-  } else if (Prefs::HasKey(kGotOriginals)) {
-    SetResolution(Prefs::GetInt(kOriginalWidth), Prefs::GetInt(kOriginalHeight), false);
+  } else {
+    SetResolution(WidthAt(-1), HeightAt(-1), false);
   }
 }
 
@@ -59,11 +60,48 @@ void QualitySettingsAdjuster::GetOriginalResolution() {
   const engine::Screen& s = screen ? *screen : fallback;
   screenWidth = static_cast<float>(s.width);
   screenHeight = static_cast<float>(s.height);
+  const bool stored = Prefs::HasKey(kGotOriginals);
+  const int storedWidth = Prefs::GetInt(kOriginalWidth);
+  if (stored && storedWidth == s.width && Prefs::GetInt(kOriginalHeight) == s.height) return;
   Prefs::Batch([&] {
+    // A reduced resolution saved for another size keeps its step on this one.
+    if (stored && storedWidth > 0 && Prefs::HasKey(kWidth)) {
+      const int step = StepOf(Prefs::GetInt(kWidth), storedWidth);
+      Prefs::SetInt(kWidth, WidthAt(step));
+      Prefs::SetInt(kHeight, HeightAt(step));
+    }
     Prefs::SetInt(kOriginalWidth, s.width);
     Prefs::SetInt(kOriginalHeight, s.height);
     Prefs::SetInt(kGotOriginals, 1);
   });
+}
+
+int QualitySettingsAdjuster::WidthAt(int step) const {
+  return step < 0 ? static_cast<int>(screenWidth)
+                  : Scaled(screenWidth, kFactors[static_cast<size_t>(step)]);
+}
+
+int QualitySettingsAdjuster::HeightAt(int step) const {
+  return step < 0 ? static_cast<int>(screenHeight)
+                  : Scaled(screenHeight, kFactors[static_cast<size_t>(step)]);
+}
+
+int QualitySettingsAdjuster::StepOf(int reducedWidth, int nativeWidth) {
+  const float share = static_cast<float>(reducedWidth) / static_cast<float>(nativeWidth);
+  int nearest = 0;
+  for (size_t i = 1; i < kFactors.size(); ++i)
+    if (std::abs(kFactors[i] - share) < std::abs(kFactors[static_cast<size_t>(nearest)] - share))
+      nearest = static_cast<int>(i);
+  return nearest;
+}
+
+void QualitySettingsAdjuster::FollowWindow() {
+  const engine::Screen* screen = engine().Service<engine::Screen>();
+  if (!screen || (screen->width == static_cast<int>(screenWidth) &&
+                  screen->height == static_cast<int>(screenHeight)))
+    return;
+  GetOriginalResolution();
+  SetResolution(WidthAt(stepInForce), HeightAt(stepInForce), false);
 }
 
 void QualitySettingsAdjuster::OnStart() {
@@ -71,6 +109,7 @@ void QualitySettingsAdjuster::OnStart() {
 }
 
 void QualitySettingsAdjuster::OnFrame() {
+  FollowWindow();
   const engine::GameTime& time = engine().time();
   const float dt = time.deltaTime;
   timeleft -= dt;
@@ -78,12 +117,25 @@ void QualitySettingsAdjuster::OnFrame() {
   accum += dt > 0 ? time.timeScale / dt : std::numeric_limits<float>::quiet_NaN();
   ++frames;
   if (timeleft <= 0) StartNewInterval();
-  if (thisSceneType != SceneType::Gameplay || !(currentFrameRate < kLowFrameRate)) return;
-  // Slow time adds up across slow spells: a recovery does not reset it.
-  timer += dt;
-  if (timer < timerForFPS_Low) return;
-  timer = 0;
-  if (counter <= 3) AdjustResolution();
+  if (thisSceneType != SceneType::Gameplay) return;
+  if (currentFrameRate < kLowFrameRate) {
+    recoverTimer = 0;
+    // Slow time adds up across slow spells: a recovery does not reset it.
+    timer += dt;
+    if (timer < timerForFPS_Low) return;
+    timer = 0;
+    if (counter <= 3) AdjustResolution();
+    return;
+  }
+  // Only an unbroken fast spell gives a step back; a middling or undefined rate starts it over.
+  if (stepInForce < 0 || !(currentFrameRate >= recoverFrameRate)) {
+    recoverTimer = 0;
+    return;
+  }
+  recoverTimer += dt;
+  if (recoverTimer < recoverSeconds) return;
+  recoverTimer = 0;
+  RaiseResolution();
 }
 
 void QualitySettingsAdjuster::StartNewInterval() {
@@ -99,6 +151,7 @@ void QualitySettingsAdjuster::AdjustResolution() {
   const int w = Scaled(screenWidth, factor);
   const int h = Scaled(screenHeight, factor);
   SetResolution(w, h, false);
+  stepInForce = counter;
   Prefs::Batch([&] {
     Prefs::SetInt(kWidth, w);
     Prefs::SetInt(kHeight, h);
@@ -113,13 +166,36 @@ void QualitySettingsAdjuster::AdjustResolution() {
   });
 }
 
+void QualitySettingsAdjuster::RaiseResolution() {
+  if (stepInForce <= 0) {
+    QualityChange();
+    return;
+  }
+  const int step = stepInForce - 1;
+  const int w = WidthAt(step);
+  const int h = HeightAt(step);
+  SetResolution(w, h, false);
+  stepInForce = step;
+  // Saved as the way down saves this step, so a later scene resumes it the same way.
+  counter = step + 1;
+  Prefs::Batch([&] {
+    Prefs::SetInt(kWidth, w);
+    Prefs::SetInt(kHeight, h);
+    Prefs::SetInt(kCounter, step == 0 ? 1 : step);
+  });
+}
+
 void QualitySettingsAdjuster::UseOptimalResolution() {
-  if (Prefs::HasKey(kWidth)) SetResolution(Prefs::GetInt(kWidth), Prefs::GetInt(kHeight), false);
+  if (!Prefs::HasKey(kWidth)) return;
+  const int width = Prefs::GetInt(kWidth);
+  SetResolution(width, Prefs::GetInt(kHeight), false);
+  stepInForce = StepOf(width, static_cast<int>(screenWidth));
 }
 
 void QualitySettingsAdjuster::UseOriginalResolution() {
-  if (Prefs::HasKey(kGotOriginals))
-    SetResolution(Prefs::GetInt(kOriginalWidth), Prefs::GetInt(kOriginalHeight), false);
+  if (!Prefs::HasKey(kGotOriginals)) return;
+  SetResolution(Prefs::GetInt(kOriginalWidth), Prefs::GetInt(kOriginalHeight), false);
+  stepInForce = -1;
 }
 
 void QualitySettingsAdjuster::QualityChange() {
@@ -129,9 +205,11 @@ void QualitySettingsAdjuster::QualityChange() {
       Prefs::DeleteKey(kWidth);
       Prefs::DeleteKey(kCounter);
     });
+    stepInForce = -1;
   }
   counter = 0;
   timer = 0;
+  recoverTimer = 0;
 }
 
 void QualitySettingsAdjuster::Reflect(engine::TypeBuilder<QualitySettingsAdjuster>& t) {
@@ -141,6 +219,10 @@ void QualitySettingsAdjuster::Reflect(engine::TypeBuilder<QualitySettingsAdjuste
              engine::Range<float>{0.0f, 3600.0f})
       .Field("updateRate", &QualitySettingsAdjuster::updateRate,
              engine::Range<float>{0.01f, 1000.0f})
+      .Field("recoverFrameRate", &QualitySettingsAdjuster::recoverFrameRate,
+             engine::Range<float>{kLowFrameRate, 1000.0f})
+      .Field("recoverSeconds", &QualitySettingsAdjuster::recoverSeconds,
+             engine::Range<float>{0.0f, 3600.0f})
       .Operation("StartNewInterval", &QualitySettingsAdjuster::StartNewInterval)
       .Operation("ResetTimeLeft", &QualitySettingsAdjuster::ResetTimeLeft)
       .Operation("UseOptimalResolution", &QualitySettingsAdjuster::UseOptimalResolution)

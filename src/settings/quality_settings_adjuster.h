@@ -9,8 +9,10 @@ class TypeBuilder;
 
 // The frame-rate guard. In a gameplay scene that stays below 20 frames per second for
 // timerForFPS_Low seconds of slow frames it lowers the rendering resolution one step, to 90,
-// 80, 70 and then 60 % of the native one, and remembers the step for later runs; the main menu
-// shows the native resolution. Its start sets the physics step to 0.0334 s for the run.
+// 80, 70 and then 60 % of the native one, and remembers the step for later runs; a rate of
+// recoverFrameRate or more held for recoverSeconds on end gives one step back. The native
+// resolution is the window's drawable size, taken at each creation and whenever the window
+// changes size; the main menu shows it. Its start sets the physics step to 0.0334 s for the run.
 class QualitySettingsAdjuster : public engine::Behaviour<QualitySettingsAdjuster> {
  public:
   static void Reflect(engine::TypeBuilder<QualitySettingsAdjuster>& t);
@@ -32,6 +34,13 @@ class QualitySettingsAdjuster : public engine::Behaviour<QualitySettingsAdjuster
   float timer = 0;
   float screenWidth = 0;
   float screenHeight = 0;
+  // A step back up waits for this rate, well above the slow one so that the dearer frame it
+  // brings stays above it too, held without a break for recoverSeconds.
+  float recoverFrameRate = 30;
+  float recoverSeconds = 20;
+  float recoverTimer = 0;
+  // The step whose resolution is shown, 0 to 3; -1 for the native resolution.
+  int stepInForce = -1;
 
   void OnCreate() override;
   void OnStart() override;
@@ -47,4 +56,11 @@ class QualitySettingsAdjuster : public engine::Behaviour<QualitySettingsAdjuster
 
  private:
   void SetResolution(int width, int height, bool fullScreen);
+  // Width and height of a step of the ladder (-1: the native resolution).
+  int WidthAt(int step) const;
+  int HeightAt(int step) const;
+  // The step nearest to a reduced width of a native one.
+  static int StepOf(int reducedWidth, int nativeWidth);
+  void RaiseResolution();
+  void FollowWindow();
 };

@@ -6,6 +6,7 @@
 #include "platform/render/graphics_quality.h"
 #include "platform/scene/component_registry.h"
 #include "platform/store/prefs.h"
+#include "settings/graphics_quality_choice.h"
 #include "ui/open_web_address.h"
 #include "ui/sounds_manager.h"
 #include "ui/web_addresses.h"
@@ -24,6 +25,7 @@ void SettingsListner::OnEnable() {
   if (musicSlider) musicSlider->SetValue(engine::Prefs::GetFloat("MusicVolume"));
   ShowVibration(engine::Prefs::GetInt(PrefKeys::kVibration) != 0);
   OfferTiltControls();
+  HighlightQuality();
   // Appended rather than concatenated, which a Release build's GCC takes for an overlap.
   if (versionTxt) versionTxt->text = std::string("V").append(engine::Device::version());
 }
@@ -39,6 +41,16 @@ void SettingsListner::OnMusicSliderValueChange(float value) {
 void SettingsListner::SetQuality(int level) {
   Click();
   if (auto* quality = engine().Service<engine::GraphicsQuality>()) quality->SetLevel(level);
+  GraphicsQualityChoice::Save(level);
+  HighlightQuality();
+}
+
+void SettingsListner::HighlightQuality() {
+  const engine::GraphicsQuality fallback;
+  const auto* quality = engine().Service<engine::GraphicsQuality>();
+  const size_t level = static_cast<size_t>((quality ? *quality : fallback).level());
+  for (size_t i = 0; i < QualityHover.size(); ++i)
+    if (QualityHover[i]) QualityHover[i]->SetActive(i == level);
 }
 
 void SettingsListner::Highlight(size_t index) {
@@ -127,6 +139,7 @@ void SettingsListner::Reflect(engine::TypeBuilder<SettingsListner>& t) {
       .Field("ControlsHover", &SettingsListner::ControlsHover)
       .Field("tiltControls", &SettingsListner::tiltControls)
       .Field("noTiltSensor", &SettingsListner::noTiltSensor)
+      .Field("QualityHover", &SettingsListner::QualityHover)
       .Operation("OnSoundSliderValueChange", &SettingsListner::OnSoundSliderValueChange)
       .Operation("OnMusicSliderValueChange", &SettingsListner::OnMusicSliderValueChange)
       .Operation("OnPress_Low", &SettingsListner::OnPress_Low)

@@ -14,8 +14,8 @@ class TypeBuilder;
 }  // namespace engine
 
 // The settings panel: effect and music volume (saved at once by the sound manager), graphics
-// quality for this run, the control type (tilting ones only where the device has a sensor),
-// vibration, the privacy policy and the version.
+// quality (kept across runs, the level in force highlighted), the control type (tilting ones
+// only where the device has a sensor), vibration, the privacy policy and the version.
 class SettingsListner : public engine::Behaviour<SettingsListner> {
  public:
   static void Reflect(engine::TypeBuilder<SettingsListner>& t);
@@ -31,6 +31,8 @@ class SettingsListner : public engine::Behaviour<SettingsListner> {
   // device cannot: without a sensor they are greyed, the note shows and touch is the control.
   std::vector<engine::Ref<engine::Button>> tiltControls;
   engine::Ref<engine::GameObject> noTiltSensor;
+  // Low, medium, high.
+  std::vector<engine::Ref<engine::GameObject>> QualityHover;
 
   void OnEnable() override;
 
@@ -52,6 +54,7 @@ class SettingsListner : public engine::Behaviour<SettingsListner> {
  private:
   void SetQuality(int level);
   void Highlight(size_t index);
+  void HighlightQuality();
   void ShowVibration(bool on);
   void OfferTiltControls();
 };

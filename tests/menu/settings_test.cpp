@@ -8,6 +8,7 @@
 #include "platform/store/prefs.h"
 #include "platform/ui/slider.h"
 #include "settings/controls_listener.h"
+#include "settings/quality_settings_adjuster.h"
 #include "settings/settings_listner.h"
 #include "support/game_world.h"
 #include "ui/web_addresses.h"
@@ -84,18 +85,63 @@ TEST_F(Settings, TheSlidersShowTheSavedVolumesAndADragAppliesAndSavesAtOnce) {
   EXPECT_FLOAT_EQ(Prefs::GetFloat("SoundVolume"), 0.8f);
 }
 
-TEST_F(Settings, TheQualityButtonsSwitchTheLevelAtOnce) {
+// Each quality button switches the level at once, keeps it for later runs and marks exactly its
+// own button; every opening marks the level in force, whoever set it.
+TEST_F(Settings, TheQualityButtonsSwitchSaveAndMarkTheLevel) {
+  const char* buttons[] = {"Low", "Medium", "High"};
+  auto marked = [&] {
+    std::string shown;
+    for (const char* b : buttons)
+      if (Shown(kWindow + "/Quality/" + b + "/Hover"))
+        shown += std::string(shown.empty() ? "" : " ") + b;
+    return shown;
+  };
   Show();
-  const size_t stored = Prefs::Store().Entries().size();
+  EXPECT_EQ(marked(), "High") << "the level a run starts with";
   const struct {
     const char* button;
     int level;
   } cases[] = {{"Low", 0}, {"High", 2}, {"Medium", 1}, {"Low", 0}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
     ASSERT_TRUE(Click(world.engine, kWindow + "/Quality/" + c.button));
-    EXPECT_EQ(world.quality.level(), c.level) << c.button;
+    EXPECT_EQ(world.quality.level(), c.level);
+    EXPECT_EQ(Prefs::GetInt("GraphicsQuality", -1), c.level);
+    EXPECT_EQ(marked(), c.button);
   }
-  EXPECT_EQ(Prefs::Store().Entries().size(), stored) << "the level is for this run only";
+  world.quality.SetLevel(1);
+  Show();
+  EXPECT_EQ(marked(), "Medium");
+}
+
+// Choosing a quality in the menu, the one in force included, undoes the frame-rate guard's saved
+// reduction: the next level is drawn at the window's full size, and the guard starts its ladder
+// from the top.
+TEST(SettingsInTheMenu, ChoosingAQualityGivesTheNextLevelTheFullResolution) {
+  for (const char* button : {"High", "Medium", "Low"}) {
+    SCOPED_TRACE(button);
+    GameWorld world;
+    Prefs::SetInt("GotOriginals", 1);
+    Prefs::SetInt("OriginalResolutionWidth", 540);
+    Prefs::SetInt("OriginalResolutionHeight", 960);
+    Prefs::SetInt("ScreenResolutionWidth", 324);
+    Prefs::SetInt("ScreenResolutionHeight", 576);
+    Prefs::SetInt("ScreenResolutionCounter", 3);
+    world.engine.LoadScene("MainMenu");
+    world.Frames(1);
+    At(world.engine, kSettings).SetActive(true);
+    world.Frames(1);
+    ASSERT_TRUE(Click(world.engine, kWindow + "/Quality/" + button));
+    EXPECT_FALSE(Prefs::HasKey("ScreenResolutionWidth"));
+    EXPECT_FALSE(Prefs::HasKey("ScreenResolutionCounter"));
+    world.engine.LoadScene("GamePlay1");
+    world.Frames(2);
+    const glm::ivec2 frame = world.resolution.FrameFor({world.screen.width, world.screen.height});
+    EXPECT_EQ(frame, glm::ivec2(540, 960));
+    const auto* guard = world.engine.FindFirstActive<QualitySettingsAdjuster>();
+    ASSERT_NE(guard, nullptr);
+    EXPECT_EQ(guard->counter, 0);
+  }
 }
 
 TEST_F(Settings, AControlTypeHighlightsExactlyItsEntryAndTheDisplayFollows) {

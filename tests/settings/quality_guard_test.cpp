@@ -31,12 +31,18 @@ struct QualityGuard : ::testing::Test {
     world.screen.width = 1920;
     world.screen.height = 1080;
   }
-  QualitySettingsAdjuster& Spawn(const char* sceneType = "Gameplay") {
+  QualitySettingsAdjuster& Spawn(const char* sceneType = "Gameplay", int slowSeconds = 1) {
     world.Spawn(std::string(R"({"include": ["gameplay/quality_guard.json"], "objects": [
-      {"use": "QualityGuard", "with": {"slowSeconds": 1, "sceneType": ")") +
-                sceneType + R"("}}]})");
+      {"use": "QualityGuard", "with": {"slowSeconds": )") +
+                std::to_string(slowSeconds) + R"(, "sceneType": ")" + sceneType + R"("}}]})");
     Note();
     return *world.engine.FindPath("QualityGuard")->GetComponent<QualitySettingsAdjuster>();
+  }
+  // The guard of another scene, or of a later run on the same store.
+  QualitySettingsAdjuster& Respawn(const char* sceneType) {
+    world.engine.Destroy(*world.engine.FindPath("QualityGuard"));
+    world.Frames(1);
+    return Spawn(sceneType);
   }
   void Note() {
     const engine::RenderResolution& r = world.resolution;
@@ -105,21 +111,13 @@ TEST_F(QualityGuard, ALaterGameplaySceneResumesTheSavedStepAndTheMenuShowsTheNat
   ASSERT_EQ(steps.size(), 2u);
   EXPECT_EQ(guard->counter, 2);
 
-  // Another run on another window size: the native size is read back, not measured again.
-  world.screen.width = 540;
-  world.screen.height = 960;
-  auto respawn = [&](const char* type) -> QualitySettingsAdjuster& {
-    world.engine.Destroy(*world.engine.FindPath("QualityGuard"));
-    world.Frames(1);
-    return Spawn(type);
-  };
-  QualitySettingsAdjuster& menu = respawn("Mainmenu");
+  QualitySettingsAdjuster& menu = Respawn("Mainmenu");
   EXPECT_EQ(last, (Size{1920, 1080}));
   Frames(100, 0.1f);
   EXPECT_EQ(last, (Size{1920, 1080})) << "the menu takes no step";
   EXPECT_FLOAT_EQ(menu.screenWidth, 1920);
 
-  guard = &respawn("Gameplay");
+  guard = &Respawn("Gameplay");
   EXPECT_EQ(last, (Size{1536, 864}));
   EXPECT_EQ(guard->counter, 1);
   Frames(25, 0.1f);
@@ -132,6 +130,101 @@ TEST_F(QualityGuard, ALaterGameplaySceneResumesTheSavedStepAndTheMenuShowsTheNat
   EXPECT_EQ(last, (Size{1920, 1080}));
   EXPECT_FALSE(Prefs::HasKey("ScreenResolutionWidth"));
   EXPECT_EQ(guard->counter, 0);
+}
+
+// A fast spell held for the guard's recovery time gives back one step, and another one the
+// next; a middling spell in between starts the wait over. Back at the native size the saved
+// reduction is gone, and a new slow spell walks down from the top again. The phases leave room
+// for the measuring: a rate is an interval's mean over its frames, so it may lag up to two
+// seconds behind a change of pace; the slow wait is 3 s here for the same reason.
+TEST_F(QualityGuard, ASustainedRecoveryGivesTheStepsBackOneAtATime) {
+  QualitySettingsAdjuster& guard = Spawn("Gameplay", 3);
+  const float wait = guard.recoverSeconds;
+  ASSERT_GE(wait, 10.0f) << "the shipped wait is a sustained one";
+  // The dearest step back, 60 to 70 %, costs (0.7 / 0.6)^2 the pixels: the rate that earns it
+  // must stay above the slow one once paid.
+  ASSERT_GE(guard.recoverFrameRate, QualitySettingsAdjuster::kLowFrameRate * 1.37f);
+  const float fast = 1.0f / 60, middling = 1.0f / 24, slow = 0.1f;
+  const struct {
+    const char* what;
+    float dt;
+    float seconds;
+    Size shown;
+    int counter;
+    int savedWidth;  // -1: none saved
+    int savedCounter;
+  } phases[] = {
+      {"seven slow seconds", slow, 7, {1536, 864}, 2, 1536, 1},
+      {"fast, not yet long enough", fast, wait - 4, {1536, 864}, 2, 1536, 1},
+      {"a middling spell", middling, 4, {1536, 864}, 2, 1536, 1},
+      {"fast again, short of a full wait", fast, wait - 4, {1536, 864}, 2, 1536, 1},
+      {"fast to a full wait", fast, 7, {1728, 972}, 1, 1728, 1},
+      {"fast for another wait", fast, wait + 1, {1920, 1080}, 0, -1, -1},
+      {"fast on at the top", fast, wait + 1, {1920, 1080}, 0, -1, -1},
+      {"slow again", slow, 5.5f, {1728, 972}, 1, 1728, 1},
+  };
+  for (const auto& p : phases) {
+    SCOPED_TRACE(p.what);
+    Frames(static_cast<int>(p.seconds / p.dt + 0.5f), p.dt);
+    EXPECT_EQ(last, p.shown);
+    EXPECT_EQ(guard.counter, p.counter);
+    EXPECT_EQ(Prefs::GetInt("ScreenResolutionWidth", -1), p.savedWidth);
+    EXPECT_EQ(Prefs::GetInt("ScreenResolutionCounter", -1), p.savedCounter);
+  }
+  const std::vector<Size> walked = {
+      {1728, 972}, {1536, 864}, {1728, 972}, {1920, 1080}, {1728, 972}};
+  EXPECT_EQ(steps, walked) << "one step at a time, and nothing in between";
+}
+
+// The native size is the window's at every start, whatever an earlier run stored: a headless
+// run's 540x960 does not shrink a larger window, and a reduced size saved then keeps its step
+// on the new window. A resize moves the native size, and the picture in force, with it.
+TEST_F(QualityGuard, TheNativeSizeIsTheWindowsAtEachStartAndFollowsAResize) {
+  const struct {
+    const char* sceneType;
+    bool reducedBefore;  // an earlier run saved the 80 % step of its 540x960
+    Size shown, resized;
+  } cases[] = {
+      {"Mainmenu", false, {1280, 720}, {1920, 1080}},
+      {"Mainmenu", true, {1280, 720}, {1920, 1080}},
+      {"Gameplay", false, {1280, 720}, {1920, 1080}},
+      {"Gameplay", true, {1024, 576}, {1536, 864}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.sceneType) + (c.reducedBefore ? ", reduced before" : ""));
+    GameWorld w;
+    Prefs::SetInt("GotOriginals", 1);
+    Prefs::SetInt("OriginalResolutionWidth", 540);
+    Prefs::SetInt("OriginalResolutionHeight", 960);
+    if (c.reducedBefore) {
+      Prefs::SetInt("ScreenResolutionWidth", 432);
+      Prefs::SetInt("ScreenResolutionHeight", 768);
+      Prefs::SetInt("ScreenResolutionCounter", 2);
+    }
+    w.screen.width = 1280;
+    w.screen.height = 720;
+    w.Spawn(std::string(R"({"include": ["gameplay/quality_guard.json"], "objects": [
+      {"use": "QualityGuard", "with": {"sceneType": ")") +
+            c.sceneType + R"("}}]})");
+    auto frame = [&] {
+      const glm::ivec2 f = w.resolution.FrameFor({w.screen.width, w.screen.height});
+      return Size{f.x, f.y};
+    };
+    EXPECT_EQ(frame(), c.shown);
+    EXPECT_EQ(Prefs::GetInt("OriginalResolutionWidth"), 1280);
+    EXPECT_EQ(Prefs::GetInt("OriginalResolutionHeight"), 720);
+
+    w.screen.width = 1920;
+    w.screen.height = 1080;
+    w.Frames(1);
+    EXPECT_EQ(frame(), c.resized);
+    EXPECT_EQ(Prefs::GetInt("OriginalResolutionWidth"), 1920);
+    EXPECT_EQ(Prefs::GetInt("OriginalResolutionHeight"), 1080);
+    // The saved step is kept, at the new size.
+    EXPECT_EQ(Prefs::GetInt("ScreenResolutionWidth", -1), c.reducedBefore ? 1536 : -1);
+    EXPECT_EQ(Prefs::GetInt("ScreenResolutionHeight", -1), c.reducedBefore ? 864 : -1);
+    EXPECT_EQ(Prefs::GetInt("ScreenResolutionCounter", -1), c.reducedBefore ? 2 : -1);
+  }
 }
 
 }  // namespace
