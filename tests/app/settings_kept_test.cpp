@@ -23,10 +23,11 @@ struct Setting {
 };
 
 // The sliders' knobs start at the right end; a drag takes each to about the middle of its track,
-// the music's above the quarter a level plays it at.
+// the music's above the quarter a level plays it at. The quality starts high.
 const std::vector<Setting> kSettings = {
     {"sound", "swipe 473 757 270 757 0.3", "SoundVolume", 0.5, 0.05},
     {"music", "swipe 473 672 300 672 0.3", "MusicVolume", 0.57, 0.05},
+    {"quality", "press Canvas/SettingsPanel/Window/Quality/Low", "GraphicsQuality", 0, 0},
 };
 
 // A script of one command every half second from `start`.
