@@ -68,9 +68,20 @@ int main(int argc, char** argv) {
   runtime.engine.LoadScene("GamePlay2");
   for (int i = 0; i < 30; ++i) runtime.Step(1.0f / 60);  // uploads, shaders
 
-  auto& guard = runtime.engine.CreateObject("QualityGuard").AddComponent<QualitySettingsAdjuster>();
+  // The bench's own guard, quick to step, lives through the loads the autoplayer's wins bring;
+  // the guard of each scene loaded rests, so one guard alone walks the ladder.
+  engine::GameObject& guardObject = runtime.engine.CreateObject("QualityGuard");
+  runtime.engine.DontDestroyOnLoad(guardObject);
+  auto& guard = guardObject.AddComponent<QualitySettingsAdjuster>();
   guard.thisSceneType = QualitySettingsAdjuster::SceneType::Gameplay;
   guard.timerForFPS_Low = 2;
+  auto restSceneGuards = [&] {
+    for (const auto& object : runtime.engine.objects()) {
+      auto* other = object ? object->GetComponent<QualitySettingsAdjuster>() : nullptr;
+      if (other && other != &guard) other->SetEnabled(false);
+    }
+  };
+  restSceneGuards();
   std::printf("window %dx%d, quality %d\n", runtime.screen.width, runtime.screen.height,
               runtime.quality.level());
 
@@ -83,6 +94,7 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     runtime.Step(dt);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    restSceneGuards();
     dt = static_cast<float>(took.count());
     return took.count() * 1000;
   };
@@ -103,8 +115,8 @@ int main(int argc, char** argv) {
   }
   // The same rungs again, taken in turn round after round, so that a machine busy with other
   // work slows every rung alike; the guards, which would give a fast rung a step back, rest.
-  for (const auto& object : runtime.engine.objects())
-    if (auto* resting = object->GetComponent<QualitySettingsAdjuster>()) resting->SetEnabled(false);
+  restSceneGuards();
+  guard.SetEnabled(false);
   std::vector<std::vector<double>> again(rungs.size());
   for (int round = 0; round < 6; ++round)
     for (size_t r = 0; r < rungs.size(); ++r) {
