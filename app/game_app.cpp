@@ -4,6 +4,7 @@
 #include <optional>
 #include <thread>
 
+#include "packaging/icon_painter.h"
 #include "platform/automation/script_file.h"
 #include "platform/core/allocator_tuning.h"
 #include "platform/core/frame_timer.h"
@@ -16,6 +17,9 @@ namespace app {
 
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+// The window's icon, painted as the installed ones are: large enough for a dock or a switcher,
+// which scale it down, and quick to paint beside the window's start.
+constexpr int kWindowIconSize = 128;
 
 void NoWindow(Options& options, const std::exception& e) {
   std::cerr << "rimshot: no window (" << e.what() << "): running headless\n";
@@ -64,6 +68,8 @@ std::optional<engine::NativeWindow> GameApp::OpenWindow(Options& options,
   w.width = options.width;
   w.height = options.height;
   w.fullScreen = options.fullScreen;
+  w.iconSize = kWindowIconSize;
+  w.iconRgba = packaging::PaintIcon(kWindowIconSize);
   try {
     return engine::NativeWindow(w, videoStarted);
   } catch (const std::exception& e) {

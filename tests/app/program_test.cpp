@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "coin_ledger_lines.h"
+#include "packaging/icon_painter.h"
 #include "run_program.h"
+#include "window_icon.h"
 
 extern char** environ;
 
@@ -445,6 +447,55 @@ TEST_F(Program, TermAndInterruptEndAWindowedRunCleanlyAndQuickly) {
     EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3-wal")) << "the store was closed";
     EXPECT_EQ(("\n" + r.out).find("\nE "), std::string::npos) << r.out;
   }
+}
+
+// Without a display SDL would pick a driver that draws into memory, and the game would play on
+// for ever in a window nobody sees. It runs headless instead, as it does when no window opens,
+// and says so: a bounded run ends at once, having drawn no frame.
+TEST_F(Program, WithNoDisplayToDrawOnAStartRunsHeadlessAndSaysSo) {
+  const struct {
+    const char* why;
+    std::vector<std::string> env;
+  } cases[] = {
+      {"no display at all", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"}},
+      {"SDL told to draw offscreen", {"SDL_VIDEODRIVER=offscreen"}},
+      {"SDL told to draw nowhere", {"SDL_VIDEODRIVER=dummy"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::vector<std::string> argv = {"env"};
+    argv.insert(argv.end(), c.env.begin(), c.env.end());
+    argv.insert(argv.end(), {RIMSHOT_BINARY, "--max-seconds", "30", "--data-dir", Dir()});
+    const Result run = RunProgram(argv, std::chrono::seconds(25));
+    EXPECT_FALSE(run.timedOut) << "30 s of run time took the wall clock's 30 s";
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.Count("no window (No display: SDL's video driver is"), 1u) << run.out;
+    EXPECT_EQ(run.Count("): running headless\n"), 1u) << run.out;
+    EXPECT_EQ(run.Count("First frame shown"), 0u) << run.out;
+  }
+}
+
+// The window offers the desktop the game's icon, the one the install paints.
+TEST_F(Program, TheWindowCarriesTheGamesIcon) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (./test provides one)";
+  Child game({"--max-seconds", "120", "--data-dir", Dir()});
+  ASSERT_GT(game.pid, 0);
+  ASSERT_TRUE(game.ReadUntil("I First frame shown\n", 60)) << game.text;
+  const std::optional<WindowIcon> icon = IconOfWindowOf(game.pid);
+  ASSERT_EQ(kill(game.pid, SIGTERM), 0);
+  EXPECT_EQ(game.Finish().exitCode, 0);
+  ASSERT_TRUE(icon) << "the window has no _NET_WM_ICON";
+  ASSERT_EQ(icon->width, 128);
+  ASSERT_EQ(icon->height, 128);
+  const std::vector<uint8_t> painted = packaging::PaintIcon(128);
+  size_t differing = 0;
+  for (size_t p = 0; p < icon->argb.size(); ++p) {
+    const uint8_t* rgba = &painted[p * 4];
+    const uint32_t argb = (uint32_t{rgba[3]} << 24) | (uint32_t{rgba[0]} << 16) |
+                          (uint32_t{rgba[1]} << 8) | uint32_t{rgba[2]};
+    if (icon->argb[p] != argb) ++differing;
+  }
+  EXPECT_EQ(differing, 0u) << "pixels unlike the painted icon";
 }
 
 // Each game keeps its own copy of the store and writes it back, so a second one on a folder in
