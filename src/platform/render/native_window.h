@@ -18,7 +18,7 @@ struct WindowOptions {
   // What the desktop shows for the window (task bar, switcher): iconSize x iconSize RGBA8
   // pixels, top row first; none when empty.
   int iconSize = 0;
-  std::vector<uint8_t> iconRgba;
+  std::vector<uint8_t> iconRgba{};
 };
 
 // An SDL window with its OpenGL ES 3.0 context, current on the thread that made it. It opens
