@@ -142,6 +142,14 @@ void GameRuntime::RegisterScriptCommands() {
   auto none = [](const Args& a) { return engine::ExpectCount(a, 0); };
   script.Register({"pause", "pause", none, [this](const Args&) { engine.SendAppPause(true); }});
   script.Register({"resume", "resume", none, [this](const Args&) { engine.SendAppPause(false); }});
+  script.Register({"focus", "focus off|on",
+                   [](const Args& a) -> engine::Status {
+                     if (engine::Status counted = engine::ExpectCount(a, 1); !counted)
+                       return counted;
+                     if (a[0] != "off" && a[0] != "on") return engine::Fail("expected off or on");
+                     return {};
+                   },
+                   [this](const Args& a) { engine.SendAppFocus(a[0] == "on"); }});
   script.Register({"quit", "quit", none, [this](const Args&) { engine.RequestQuit(); }});
   script.Register(
       {"clock", "clock +SECONDS",

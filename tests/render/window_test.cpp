@@ -88,10 +88,11 @@ class ShotTaker : public Behaviour<ShotTaker> {
   std::filesystem::path path;
 };
 
-class PauseListener : public Behaviour<PauseListener> {
+class AppEventListener : public Behaviour<AppEventListener> {
  public:
-  void OnAppPause(bool paused) override { events.push_back(paused); }
-  std::vector<bool> events;
+  void OnAppPause(bool paused) override { events.push_back(paused ? "pause" : "resume"); }
+  void OnAppFocus(bool focused) override { events.push_back(focused ? "focus" : "blur"); }
+  std::vector<std::string> events;
 };
 
 class WindowTest : public testing::Test {
@@ -298,7 +299,7 @@ TEST_F(WindowTest, TheViewIsDrawnAtTheRenderingResolutionAndFillsTheWindow) {
 }
 
 TEST_F(WindowTest, SdlEventsBecomePointerAndApplicationEvents) {
-  auto& listener = engine.CreateObject("listener").AddComponent<PauseListener>();
+  auto& listener = engine.CreateObject("listener").AddComponent<AppEventListener>();
   for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60);  // whatever the server sent at start
   listener.events.clear();
   const Uint32 id = SDL_GetWindowID(run->window().handle());
@@ -327,13 +328,40 @@ TEST_F(WindowTest, SdlEventsBecomePointerAndApplicationEvents) {
     e.window.event = what;
     SDL_PushEvent(&e);
   };
-  windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-  windowEvent(SDL_WINDOWEVENT_MINIMIZED);  // still away: no second pause
-  engine.Step(1.0f / 60);
-  windowEvent(SDL_WINDOWEVENT_RESTORED);
-  windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
-  engine.Step(1.0f / 60);
-  EXPECT_EQ(listener.events, (std::vector<bool>{true, false}));
+  // Another window in front only takes the focus; a trip to the background is minimising or
+  // hiding the window, which the desktop tells in one or two events each way.
+  const struct {
+    const char* what;
+    std::vector<Uint8> away, back;
+    std::vector<std::string> events;
+  } trips[] = {
+      {"another window in front",
+       {SDL_WINDOWEVENT_FOCUS_LOST},
+       {SDL_WINDOWEVENT_FOCUS_GAINED},
+       {"blur", "focus"}},
+      {"minimised",
+       {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED},
+       {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED},
+       {"blur", "pause", "resume", "focus"}},
+      {"minimised, told only once each way",
+       {SDL_WINDOWEVENT_MINIMIZED},
+       {SDL_WINDOWEVENT_RESTORED},
+       {"pause", "resume"}},
+      {"hidden", {SDL_WINDOWEVENT_HIDDEN}, {SDL_WINDOWEVENT_SHOWN}, {"pause", "resume"}},
+      {"the focus lost twice",
+       {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_LOST},
+       {SDL_WINDOWEVENT_FOCUS_GAINED},
+       {"blur", "focus"}},
+  };
+  for (const auto& trip : trips) {
+    SCOPED_TRACE(trip.what);
+    listener.events.clear();
+    for (const Uint8 e : trip.away) windowEvent(e);
+    engine.Step(1.0f / 60);
+    for (const Uint8 e : trip.back) windowEvent(e);
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(listener.events, trip.events);
+  }
 
   SDL_Event quit{};
   quit.type = SDL_QUIT;

@@ -87,12 +87,18 @@ glm::vec2 Window::FingerToScreen(float x, float y) const {
           static_cast<float>(screen_.height) * (1.0f - y) - 1.0f};
 }
 
-void Window::SetBackground(bool focusLost, bool minimised) {
-  const bool was = focusLost_ || minimised_;
-  focusLost_ = focusLost;
-  minimised_ = minimised;
-  const bool now = focusLost_ || minimised_;
-  if (now != was) engine_.SendAppPause(now);
+void Window::SetFocus(bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  engine_.SendAppFocus(focused);
+}
+
+// Minimising sends both hidden and minimised, restoring both shown and restored (which of each
+// pair comes depends on the desktop): either of a pair is the one trip.
+void Window::SetAway(bool away) {
+  if (away == away_) return;
+  away_ = away;
+  engine_.SendAppPause(away);
 }
 
 void Window::Handle(const SDL_Event& e) {
@@ -101,24 +107,26 @@ void Window::Handle(const SDL_Event& e) {
       engine_.RequestQuit();
       break;
     case SDL_APP_WILLENTERBACKGROUND:
-      SetBackground(focusLost_, true);
+      SetAway(true);
       break;
     case SDL_APP_DIDENTERFOREGROUND:
-      SetBackground(focusLost_, false);
+      SetAway(false);
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          SetBackground(true, minimised_);
+          SetFocus(false);
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          SetBackground(false, minimised_);
+          SetFocus(true);
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
-          SetBackground(focusLost_, true);
+        case SDL_WINDOWEVENT_HIDDEN:
+          SetAway(true);
           break;
         case SDL_WINDOWEVENT_RESTORED:
-          SetBackground(focusLost_, false);
+        case SDL_WINDOWEVENT_SHOWN:
+          SetAway(false);
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           UpdateScreen();
