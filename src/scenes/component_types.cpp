@@ -52,6 +52,7 @@
 #include "ui/animated_loading.h"
 #include "ui/balance_label.h"
 #include "ui/game_manager.h"
+#include "ui/go_back.h"
 #include "ui/goal_pop.h"
 #include "ui/hud_listner.h"
 #include "ui/level_complete_listner.h"
@@ -116,6 +117,7 @@ engine::ComponentRegistry MakeComponentRegistry() {
   r.Add<LevelFailListner>("LevelFailListner");
   r.Add<RateUsListner>("RateUsListner");
   // Front end
+  r.Add<GoBack>("GoBack");
   r.Add<GameManager>("GameManager");
   r.Add<UIManager>("UIManager");
   r.Add<MessageListner>("MessageListner");

@@ -12,6 +12,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/device/screen.h"
+#include "platform/input/back_key.h"
 #include "platform/input/pointer.h"
 #include "platform/render/ambient_light.h"
 #include "platform/render/camera.h"
@@ -368,6 +369,60 @@ TEST_F(WindowTest, SdlEventsBecomePointerAndApplicationEvents) {
   SDL_PushEvent(&quit);
   engine.Step(1.0f / 60);
   EXPECT_TRUE(engine.hasQuit());
+}
+
+// Esc is the back key, pressed for one frame; F11 and Alt+Enter switch between full screen and
+// the window, which gets its size back, and going full screen is no trip to the background. A
+// key held down acts once.
+TEST_F(WindowTest, EscIsTheBackKeyAndF11OrAltEnterSwitchFullScreen) {
+  BackKey back;
+  engine.Provide(back);
+  engine.AddSystem(back);
+  auto& listener = engine.CreateObject("listener").AddComponent<AppEventListener>();
+  for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60);
+  listener.events.clear();
+  const Uint32 id = SDL_GetWindowID(run->window().handle());
+  auto key = [&](SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = id;
+    e.key.state = SDL_PRESSED;
+    e.key.repeat = repeat;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+    engine.Step(1.0f / 60);
+  };
+  const struct {
+    const char* what;
+    SDL_Keycode sym;
+    Uint16 mod;
+    Uint8 repeat;
+    bool back, fullScreen;
+  } presses[] = {
+      {"Esc", SDLK_ESCAPE, KMOD_NONE, 0, true, false},
+      {"Esc held down", SDLK_ESCAPE, KMOD_NONE, 1, false, false},
+      {"F11", SDLK_F11, KMOD_NONE, 0, false, true},
+      {"F11 held down", SDLK_F11, KMOD_NONE, 1, false, true},
+      {"Alt+Enter", SDLK_RETURN, KMOD_LALT, 0, false, false},
+      {"Enter alone", SDLK_RETURN, KMOD_NONE, 0, false, false},
+      {"Alt+Enter on the keypad", SDLK_KP_ENTER, KMOD_RALT, 0, false, true},
+      {"F11 again", SDLK_F11, KMOD_NONE, 0, false, false},
+  };
+  for (const auto& p : presses) {
+    SCOPED_TRACE(p.what);
+    key(p.sym, p.mod, p.repeat);
+    EXPECT_EQ(back.pressed(), p.back);
+    EXPECT_EQ(run->window().fullScreen(), p.fullScreen);
+    EXPECT_EQ(screen.fullScreen, p.fullScreen);
+    engine.Step(1.0f / 60);
+    EXPECT_FALSE(back.pressed()) << "a press is there for one frame";
+  }
+  for (int i = 0; i < 10; ++i) engine.Step(1.0f / 60);
+  EXPECT_EQ(run->window().windowSize(), glm::ivec2(540, 960)) << "the window's own size, back";
+  EXPECT_EQ(listener.events, std::vector<std::string>{});
+  engine.RemoveSystem(back);
+  engine.Withdraw<BackKey>();
 }
 
 TEST_F(WindowTest, ResolutionChangesReachTheScreenAndTheShots) {

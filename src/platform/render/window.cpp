@@ -8,6 +8,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/device/screen.h"
+#include "platform/input/back_key.h"
 #include "platform/input/pointer.h"
 #include "platform/render/imgui_session.h"
 
@@ -59,6 +60,17 @@ void Window::SetResolution(int width, int height, bool fullScreen) {
   SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   if (!fullScreen && width > 0 && height > 0) SDL_SetWindowSize(window_, width, height);
   UpdateScreen();
+}
+
+void Window::SetFullScreen(bool fullScreen) {
+  SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  UpdateScreen();
+}
+
+glm::ivec2 Window::windowSize() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {w, h};
 }
 
 void Window::Swap() {
@@ -135,6 +147,9 @@ void Window::Handle(const SDL_Event& e) {
           break;
       }
       break;
+    case SDL_KEYDOWN:
+      HandleKey(e);
+      break;
     // Touches also arrive as mouse events; those are dropped, the finger speaks for itself.
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -166,6 +181,17 @@ void Window::Handle(const SDL_Event& e) {
       break;
     default:
       break;
+  }
+}
+
+void Window::HandleKey(const SDL_Event& e) {
+  if (e.key.repeat) return;  // a key held down acts once
+  const SDL_Keycode key = e.key.keysym.sym;
+  if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+    if (auto* back = engine_.Service<BackKey>()) back->FeedPress();
+  } else if (key == SDLK_F11 ||
+             ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT))) {
+    SetFullScreen(!fullScreen());
   }
 }
 
