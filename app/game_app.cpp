@@ -151,7 +151,10 @@ int GameApp::Prepare() {
   prefsBinding_.emplace(*store_);
   storeWatch_.emplace(*store_, runtime_.engine);
   runtime_.KeepConsentIn(options_.dataDir / "consent.txt");
-  if (window_) window_->window().Show();
+  if (window_) {
+    windowMemory_.emplace(window_->window(), options_);
+    window_->window().Show();
+  }
   return 0;
 }
 
@@ -190,6 +193,7 @@ int GameApp::Run() {
       }
     }
     runtime_.Step(dt);
+    if (windowMemory_) windowMemory_->AfterFrame();
     if (const engine::Status kept = storeWatch_->AfterFrame(); !kept) {
       std::cerr << "rimshot: " << kept.error() << "\n";
       runtime_.engine.RequestQuit();
@@ -203,6 +207,7 @@ int GameApp::Run() {
       started = true;
     }
   }
+  if (windowMemory_) windowMemory_->Keep();
   runtime_.engine.RequestQuit();
   // The quit's own saves, or a refusal not yet tried again: a run whose store still turns
   // writes down does not end as one that kept everything.

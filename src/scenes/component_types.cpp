@@ -40,6 +40,7 @@
 #include "progression/theme_selection_listener.h"
 #include "progression/vehicle_selection_listner.h"
 #include "settings/controls_listener.h"
+#include "settings/full_screen_toggle.h"
 #include "settings/quality_settings_adjuster.h"
 #include "settings/settings_listner.h"
 #include "shooting/ball_cleanup.h"
@@ -118,6 +119,7 @@ engine::ComponentRegistry MakeComponentRegistry() {
   r.Add<RateUsListner>("RateUsListner");
   // Front end
   r.Add<GoBack>("GoBack");
+  r.Add<FullScreenToggle>("FullScreenToggle");
   r.Add<GameManager>("GameManager");
   r.Add<UIManager>("UIManager");
   r.Add<MessageListner>("MessageListner");

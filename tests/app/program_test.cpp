@@ -12,14 +12,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "coin_ledger_lines.h"
 #include "packaging/icon_painter.h"
 #include "run_program.h"
-#include "window_icon.h"
+#include "x_window.h"
 
 extern char** environ;
 
@@ -496,6 +500,100 @@ TEST_F(Program, TheWindowCarriesTheGamesIcon) {
     if (icon->argb[p] != argb) ++differing;
   }
   EXPECT_EQ(differing, 0u) << "pixels unlike the painted icon";
+}
+
+namespace {
+
+// The width and height a PNG file says it has, or 0x0 when it is none.
+std::pair<int, int> PngSize(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::array<unsigned char, 24> head{};
+  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return {0, 0};
+  auto word = [&](size_t at) {
+    return static_cast<int>((head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) |
+                            head[at + 3]);
+  };
+  return {word(16), word(20)};
+}
+
+// What `rimshot prefs get KEY` prints, without its newline, once it prints `want`, or after
+// `seconds` whatever it prints then.
+std::string PrefWhenItIs(const std::string& dir, const std::string& key, const std::string& want,
+                         double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  std::string value;
+  do {
+    const Result got = Rimshot({"prefs", "get", key, "--data-dir", dir});
+    value = got.exitCode == 0 ? got.stdOut.substr(0, got.stdOut.find('\n')) : "(absent)";
+    if (value == want) return value;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  } while (std::chrono::steady_clock::now() < end);
+  return value;
+}
+
+}  // namespace
+
+// The window's size and the full-screen choice a player made are where they left them at the
+// next start: a drag of the window's edge in one run, and the next opens at that size; F11 in
+// the next, and the one after starts full screen (its settings say so), the window's own size
+// still kept for when it leaves full screen. A size on the command line is the run's own.
+TEST_F(Program, TheWindowsSizeAndFullScreenAreKeptForTheNextStart) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (./test provides one)";
+  ConsentAnsweredBefore(dir);
+  auto play = [&](const std::function<void(pid_t)>& player) {
+    Child game({"--scene", "MainMenu", "--max-seconds", "120", "--data-dir", Dir()});
+    ASSERT_GT(game.pid, 0);
+    ASSERT_TRUE(game.ReadUntil("I First frame shown\n", 60)) << game.text;
+    player(game.pid);
+    ASSERT_EQ(kill(game.pid, SIGTERM), 0);
+    const Result r = game.Finish();
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(("\n" + r.out).find("\nE "), std::string::npos) << r.out;
+  };
+  auto shownAs = [&](const char* name, std::vector<std::string> more = {}) {
+    const std::filesystem::path shot = dir / name;
+    std::vector<std::string> args = {"--scene", "MainMenu",    "--screenshot-at",
+                                     "1",       shot.string(), "--max-seconds",
+                                     "1.5",     "--data-dir",  Dir()};
+    args.insert(args.end(), more.begin(), more.end());
+    const Result r = Rimshot(args);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    return PngSize(shot);
+  };
+  EXPECT_EQ(shownAs("first.png"), std::pair(540, 960));
+
+  play([&](pid_t game) {
+    ASSERT_TRUE(ResizeWindowOf(game, 600, 800));
+    EXPECT_EQ(PrefWhenItIs(Dir(), "WindowWidth", "600", 30), "600");
+    EXPECT_EQ(PrefWhenItIs(Dir(), "WindowHeight", "800", 5), "800");
+  });
+  EXPECT_EQ(shownAs("sized.png"), std::pair(600, 800));
+  EXPECT_EQ(PrefWhenItIs(Dir(), "FullScreen", "0", 0), "0");
+
+  play([&](pid_t game) {
+    ASSERT_TRUE(PressF11In(game));
+    EXPECT_EQ(PrefWhenItIs(Dir(), "FullScreen", "1", 30), "1");
+  });
+  // A size on the command line opens a window of that size, and keeps nothing of its own.
+  EXPECT_EQ(shownAs("given.png", {"--size", "500x700"}), std::pair(500, 700));
+  EXPECT_EQ(PrefWhenItIs(Dir(), "WindowWidth", "600", 0), "600");
+  EXPECT_EQ(PrefWhenItIs(Dir(), "FullScreen", "1", 0), "1");
+
+  // The settings' switch says ON, and pressed, takes the window out of full screen for good.
+  const std::filesystem::path script = dir / "settings.txt", dump = dir / "settings.json";
+  std::ofstream(script) << "at 1 press Canvas/DailyRewardPanel/Window/Claim\n"
+                        << "at 1.5 press Canvas/MessagePopup/Okay\n"
+                        << "at 2 press Canvas/DailyRewardPanel/Window/Close\n"
+                        << "at 2.5 press Canvas/MainMenuPanel/Settings\n"
+                        << "at 3.5 dump " << dump.string() << "\n"
+                        << "at 3.6 press Canvas/SettingsPanel/Window/FullScreen/On\n";
+  const Result shown = Rimshot({"--scene", "MainMenu", "--script", script.string(), "--max-seconds",
+                                "4.5", "--data-dir", Dir()});
+  ASSERT_EQ(shown.exitCode, 0) << shown.out;
+  EXPECT_EQ(("\n" + shown.out).find("\nE "), std::string::npos) << shown.out;
+  EXPECT_EQ(ControlText(dump, "Canvas/SettingsPanel/Window/FullScreen/On"), "ON");
+  EXPECT_EQ(ControlText(dump, "Canvas/SettingsPanel/Window/FullScreen/Off"), "(absent)");
+  EXPECT_EQ(PrefWhenItIs(Dir(), "FullScreen", "0", 0), "0");
 }
 
 // Each game keeps its own copy of the store and writes it back, so a second one on a folder in
