@@ -22,6 +22,7 @@
 
 #include "coin_ledger_lines.h"
 #include "packaging/icon_painter.h"
+#include "render/virtual_display.h"
 #include "run_program.h"
 #include "x_window.h"
 
@@ -424,7 +425,10 @@ TEST_F(Program, ABrokenWebAddressFileStopsTheGameBeforeItStarts) {
 // closes the store (which takes its write-ahead log with it; a killed run leaves the log
 // behind) and exits with 0, well within a second. A second signal would end it at once.
 TEST_F(Program, TermAndInterruptEndAWindowedRunCleanlyAndQuickly) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (./test provides one)";
+  // A display of its own: on one shared with other tests, a window opening takes the focus from
+  // this game, whose level would then stand paused.
+  const VirtualDisplay display;
+  ASSERT_TRUE(display.error().empty()) << display.error();
   const struct {
     int signal;
     const char* name;
