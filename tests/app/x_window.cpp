@@ -11,7 +11,14 @@ namespace {
 
 using DisplayHandle = std::unique_ptr<Display, int (*)(Display*)>;
 
+// A request the server refuses (a window gone, one not shown) fails the call that made it, not
+// the whole test program, as Xlib's own handler would.
+int KeepGoing(Display*, XErrorEvent*) {
+  return 0;
+}
+
 DisplayHandle Open() {
+  XSetErrorHandler(KeepGoing);
   return {XOpenDisplay(nullptr), XCloseDisplay};
 }
 
@@ -73,6 +80,56 @@ bool ResizeWindowOf(pid_t pid, int width, int height) {
   const Window window = WindowOf(display.get(), pid);
   if (window == None) return false;
   XResizeWindow(display.get(), window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XSync(display.get(), False);
+  return true;
+}
+
+WindowInFront::WindowInFront(pid_t pid) : pid_(pid) {
+  XSetErrorHandler(KeepGoing);
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return;
+  display_ = display;
+  const Window window =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 200, 200, 0, 0, 0);
+  XMapWindow(display, window);
+  XSync(display, False);
+  XSetInputFocus(display, window, RevertToParent, CurrentTime);
+  XSync(display, False);
+  window_ = window;
+}
+
+WindowInFront::~WindowInFront() {
+  if (!display_) return;
+  auto* display = static_cast<Display*>(display_);
+  if (window_) XDestroyWindow(display, window_);
+  XSync(display, False);
+  XCloseDisplay(display);
+  FocusWindowOf(pid_);
+}
+
+bool FocusWindowOf(pid_t pid) {
+  const DisplayHandle display = Open();
+  if (!display) return false;
+  const Window window = WindowOf(display.get(), pid);
+  if (window == None) return false;
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display.get(), window, &attributes);
+  if (attributes.map_state != IsViewable) return false;
+  XSetInputFocus(display.get(), window, RevertToParent, CurrentTime);
+  XSync(display.get(), False);
+  return true;
+}
+
+bool SetWindowOfShown(pid_t pid, bool shown) {
+  const DisplayHandle display = Open();
+  if (!display) return false;
+  const Window window = WindowOf(display.get(), pid);
+  if (window == None) return false;
+  if (shown) {
+    XMapWindow(display.get(), window);
+  } else {
+    XUnmapWindow(display.get(), window);
+  }
   XSync(display.get(), False);
   return true;
 }

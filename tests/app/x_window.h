@@ -27,5 +27,26 @@ bool ResizeWindowOf(pid_t pid, int width, int height);
 // The size of the display's screen, or nothing without a display.
 std::optional<std::pair<int, int>> ScreenSize();
 
+// Another program's window in front, with the input focus: the window that had the focus loses
+// it. While it lives; then the focus goes back to the window of `pid`.
+class WindowInFront {
+ public:
+  explicit WindowInFront(pid_t pid);
+  WindowInFront(const WindowInFront&) = delete;
+  WindowInFront& operator=(const WindowInFront&) = delete;
+  ~WindowInFront();
+  bool up() const { return window_ != 0; }
+
+ private:
+  pid_t pid_;
+  void* display_ = nullptr;
+  unsigned long window_ = 0;
+};
+
+// Gives the window of process `pid` the input focus; false when it has no window.
+bool FocusWindowOf(pid_t pid);
+// Hides (unmaps) the window of process `pid`, as minimising does, or shows it again.
+bool SetWindowOfShown(pid_t pid, bool shown);
+
 // Presses and lets go of the key F11 in the window of process `pid`; false when it has none.
 bool PressF11In(pid_t pid);
