@@ -4,6 +4,7 @@
 #include <optional>
 #include <thread>
 
+#include "packaging/icon_painter.h"
 #include "platform/automation/script_file.h"
 #include "platform/core/allocator_tuning.h"
 #include "platform/core/frame_timer.h"
@@ -16,6 +17,9 @@ namespace app {
 
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+// The window's icon, painted as the installed ones are: large enough for a dock or a switcher,
+// which scale it down, and quick to paint beside the window's start.
+constexpr int kWindowIconSize = 128;
 
 void NoWindow(Options& options, const std::exception& e) {
   std::cerr << "rimshot: no window (" << e.what() << "): running headless\n";
@@ -64,6 +68,8 @@ std::optional<engine::NativeWindow> GameApp::OpenWindow(Options& options,
   w.width = options.width;
   w.height = options.height;
   w.fullScreen = options.fullScreen;
+  w.iconSize = kWindowIconSize;
+  w.iconRgba = packaging::PaintIcon(kWindowIconSize);
   try {
     return engine::NativeWindow(w, videoStarted);
   } catch (const std::exception& e) {
@@ -145,7 +151,10 @@ int GameApp::Prepare() {
   prefsBinding_.emplace(*store_);
   storeWatch_.emplace(*store_, runtime_.engine);
   runtime_.KeepConsentIn(options_.dataDir / "consent.txt");
-  if (window_) window_->window().Show();
+  if (window_) {
+    windowMemory_.emplace(window_->window(), options_);
+    window_->window().Show();
+  }
   return 0;
 }
 
@@ -184,6 +193,7 @@ int GameApp::Run() {
       }
     }
     runtime_.Step(dt);
+    if (windowMemory_) windowMemory_->AfterFrame();
     if (const engine::Status kept = storeWatch_->AfterFrame(); !kept) {
       std::cerr << "rimshot: " << kept.error() << "\n";
       runtime_.engine.RequestQuit();
@@ -197,6 +207,7 @@ int GameApp::Run() {
       started = true;
     }
   }
+  if (windowMemory_) windowMemory_->Keep();
   runtime_.engine.RequestQuit();
   // The quit's own saves, or a refusal not yet tried again: a run whose store still turns
   // writes down does not end as one that kept everything.

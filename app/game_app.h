@@ -6,6 +6,7 @@
 
 #include "app/exit_codes.h"
 #include "app/options.h"
+#include "app/window_memory.h"
 #include "platform/audio/clip_library.h"
 #include "platform/render/windowed_run.h"
 #include "platform/store/folder_lock.h"
@@ -59,6 +60,7 @@ class GameApp {
   scenes::GameRuntime runtime_;
   std::optional<engine::NativeWindow> nativeWindow_;
   std::unique_ptr<engine::WindowedRun> window_;
+  std::optional<WindowMemory> windowMemory_;
   // Leaves the engine's frame before the engine goes.
   std::unique_ptr<Monkey> monkey_;
 };

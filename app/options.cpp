@@ -56,8 +56,6 @@ std::optional<int> Megabytes(std::string_view text) {
   return mb;
 }
 
-constexpr int kMinSide = 64, kMaxSide = 16384;
-
 std::optional<std::pair<int, int>> Size(std::string_view text) {
   const size_t x = text.find('x');
   if (x == std::string_view::npos) return std::nullopt;
@@ -181,6 +179,7 @@ Parsed ParseCommandLine(int argc, char** argv) {
   }
   options.dataDir = dir;
   if (!size.empty()) std::tie(options.width, options.height) = *Size(size);
+  options.sizeGiven = !size.empty();
   if (!seed.empty()) options.seed = Whole<uint64_t>(seed);
   if (!monkey.empty()) options.monkey = Whole<uint64_t>(monkey);
   if (!maxSeconds.empty()) options.maxSeconds = Limit(maxSeconds);

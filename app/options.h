@@ -9,6 +9,9 @@
 
 namespace app {
 
+// The sides a window may have, in pixels.
+constexpr int kMinSide = 64, kMaxSide = 16384;
+
 // What the command line asked for.
 struct Options {
   bool headless = false;
@@ -25,6 +28,7 @@ struct Options {
   int width = 540;
   int height = 960;
   bool fullScreen = false;
+  bool sizeGiven = false;  // --size was given
   // Screenshots to take at these seconds of run time.
   std::vector<std::pair<double, std::filesystem::path>> screenshots;
 };

@@ -40,6 +40,7 @@
 #include "progression/theme_selection_listener.h"
 #include "progression/vehicle_selection_listner.h"
 #include "settings/controls_listener.h"
+#include "settings/full_screen_toggle.h"
 #include "settings/quality_settings_adjuster.h"
 #include "settings/settings_listner.h"
 #include "shooting/ball_cleanup.h"
@@ -52,6 +53,7 @@
 #include "ui/animated_loading.h"
 #include "ui/balance_label.h"
 #include "ui/game_manager.h"
+#include "ui/go_back.h"
 #include "ui/goal_pop.h"
 #include "ui/hud_listner.h"
 #include "ui/level_complete_listner.h"
@@ -116,6 +118,8 @@ engine::ComponentRegistry MakeComponentRegistry() {
   r.Add<LevelFailListner>("LevelFailListner");
   r.Add<RateUsListner>("RateUsListner");
   // Front end
+  r.Add<GoBack>("GoBack");
+  r.Add<FullScreenToggle>("FullScreenToggle");
   r.Add<GameManager>("GameManager");
   r.Add<UIManager>("UIManager");
   r.Add<MessageListner>("MessageListner");

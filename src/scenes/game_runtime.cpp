@@ -52,6 +52,7 @@ GameRuntime::GameRuntime(std::unique_ptr<engine::AudioDevice> audio, engine::Cli
   engine.Provide<engine::RenderResolution>(resolution);
   engine.Provide<engine::PhysicsWorld>(physics);
   engine.Provide<engine::Pointer>(pointer);
+  engine.Provide<engine::BackKey>(backKey);
   engine.Provide<engine::PointerScript>(gestures);
   engine.Provide<engine::UiSystem>(ui);
   engine.Provide<engine::MobileAds>(ads);
@@ -63,6 +64,7 @@ GameRuntime::GameRuntime(std::unique_ptr<engine::AudioDevice> audio, engine::Cli
   engine.AddSystem(consent);
   engine.AddSystem(gestures);
   engine.AddSystem(pointer);
+  engine.AddSystem(backKey);
   // An ad or the consent form over the game takes the pointer before the UI and the game see it.
   engine.AddSystem(sdkScreen);
   engine.AddSystem(ui);
@@ -142,6 +144,15 @@ void GameRuntime::RegisterScriptCommands() {
   auto none = [](const Args& a) { return engine::ExpectCount(a, 0); };
   script.Register({"pause", "pause", none, [this](const Args&) { engine.SendAppPause(true); }});
   script.Register({"resume", "resume", none, [this](const Args&) { engine.SendAppPause(false); }});
+  script.Register({"focus", "focus off|on",
+                   [](const Args& a) -> engine::Status {
+                     if (engine::Status counted = engine::ExpectCount(a, 1); !counted)
+                       return counted;
+                     if (a[0] != "off" && a[0] != "on") return engine::Fail("expected off or on");
+                     return {};
+                   },
+                   [this](const Args& a) { engine.SendAppFocus(a[0] == "on"); }});
+  script.Register({"back", "back", none, [this](const Args&) { backKey.FeedPress(); }});
   script.Register({"quit", "quit", none, [this](const Args&) { engine.RequestQuit(); }});
   script.Register(
       {"clock", "clock +SECONDS",

@@ -12,6 +12,7 @@
 #include "platform/core/engine.h"
 #include "platform/device/device.h"
 #include "platform/device/screen.h"
+#include "platform/input/back_key.h"
 #include "platform/input/pointer.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/graphics_quality.h"
@@ -68,6 +69,7 @@ class GameRuntime {
   engine::MobileAds ads{engine};
   engine::ConsentInformation consent{engine};
   engine::Pointer pointer;
+  engine::BackKey backKey;
   engine::PointerScript gestures{engine, pointer};
   engine::SdkScreen sdkScreen{engine, pointer, ads, consent};
   engine::UiSystem ui{engine, pointer};

@@ -9,6 +9,7 @@
 #include "platform/scene/component_registry.h"
 #include "platform/store/prefs.h"
 #include "ui/level_screens.h"
+#include "ui/pause_listner.h"
 #include "ui/sounds_manager.h"
 
 namespace {
@@ -32,6 +33,13 @@ void HUDListner::Set_goalcounter(int goalcounter) {
 void HUDListner::OnCreate() {
   GenericSingletonClass::OnCreate();
   ShowBanner();
+}
+
+void HUDListner::OnAppFocus(bool focused) {
+  // Only while the level is played for: the HUD is hidden under the pause, revive and result
+  // panels.
+  if (focused || !inGameuiPanel || !inGameuiPanel->activeInHierarchy() || !PausePanel) return;
+  if (auto* pause = PausePanel->GetComponent<PauseListner>()) pause->ShowWithoutAd();
 }
 
 void HUDListner::ShowBanner() {

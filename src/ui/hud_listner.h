@@ -35,6 +35,8 @@ class HUDListner : public GenericSingletonClass<HUDListner> {
   int i = 0;
 
   void OnCreate() override;
+  // Play stops while another window has the focus: the pause panel opens.
+  void OnAppFocus(bool focused) override;
 
   void ShowBanner();
   void set_StatusRadioMusic();

@@ -17,15 +17,22 @@ void FullVolume(engine::Engine& engine) {
 
 }  // namespace
 
+void PauseListner::ShowWithoutAd() {
+  withoutAd_ = true;
+  gameObject().SetActive(true);
+  withoutAd_ = false;
+}
+
 void PauseListner::OnEnable() {
-  AdService::Use(engine(), [](MediationHandler& ads) {
-    ads.ShowSmallBanner(engine::AdPosition::Bottom);
-    if (ads.IsInterstitialAdReady()) {
-      ads.ShowInterstitial();
-    } else {
-      ads.LoadInterstitial();
-    }
-  });
+  if (!withoutAd_)
+    AdService::Use(engine(), [](MediationHandler& ads) {
+      ads.ShowSmallBanner(engine::AdPosition::Bottom);
+      if (ads.IsInterstitialAdReady()) {
+        ads.ShowInterstitial();
+      } else {
+        ads.LoadInterstitial();
+      }
+    });
   GameplayController::Instance().HUD_Status(false);
   engine().SetTimeScale(0);
 }

@@ -16,7 +16,14 @@ class PauseListner : public engine::Behaviour<PauseListner> {
   void OnEnable() override;
   void OnDisable() override;
 
+  // Opens the panel for a player who went to another window: the game stands still as from the
+  // pause button, with no interstitial waiting for them on their return.
+  void ShowWithoutAd();
+
   void OnPress_Resume();
   void OnPress_Home();
   void OnPress_Restart();
+
+ private:
+  bool withoutAd_ = false;
 };

@@ -62,6 +62,14 @@ void SoundsManager::Pause() {
   if (musicSource) musicSource->Pause();
 }
 
+void SoundsManager::OnAppFocus(bool focused) {
+  if (focused) {
+    UnPause();
+  } else {
+    Pause();
+  }
+}
+
 void SoundsManager::UnPause() {
   StartUp();
   if (musicSource) musicSource->UnPause();

@@ -40,6 +40,8 @@ class SoundsManager : public engine::Behaviour<SoundsManager> {
 
   void OnCreate() override;
   void OnStart() override;
+  // The music waits while another window has the focus.
+  void OnAppFocus(bool focused) override;
 
   void PlaySound(const Clip& _clip);
   void PlaySoundAfterStop(const Clip& _clip);

@@ -12,12 +12,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "coin_ledger_lines.h"
+#include "packaging/icon_painter.h"
+#include "render/virtual_display.h"
 #include "run_program.h"
+#include "x_window.h"
 
 extern char** environ;
 
@@ -418,7 +425,10 @@ TEST_F(Program, ABrokenWebAddressFileStopsTheGameBeforeItStarts) {
 // closes the store (which takes its write-ahead log with it; a killed run leaves the log
 // behind) and exits with 0, well within a second. A second signal would end it at once.
 TEST_F(Program, TermAndInterruptEndAWindowedRunCleanlyAndQuickly) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (./test provides one)";
+  // A display of its own: on one shared with other tests, a window opening takes the focus from
+  // this game, whose level would then stand paused.
+  const VirtualDisplay display;
+  ASSERT_TRUE(display.error().empty()) << display.error();
   const struct {
     int signal;
     const char* name;
@@ -445,6 +455,149 @@ TEST_F(Program, TermAndInterruptEndAWindowedRunCleanlyAndQuickly) {
     EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3-wal")) << "the store was closed";
     EXPECT_EQ(("\n" + r.out).find("\nE "), std::string::npos) << r.out;
   }
+}
+
+// Without a display SDL would pick a driver that draws into memory, and the game would play on
+// for ever in a window nobody sees. It runs headless instead, as it does when no window opens,
+// and says so: a bounded run ends at once, having drawn no frame.
+TEST_F(Program, WithNoDisplayToDrawOnAStartRunsHeadlessAndSaysSo) {
+  const struct {
+    const char* why;
+    std::vector<std::string> env;
+  } cases[] = {
+      {"no display at all", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"}},
+      {"SDL told to draw offscreen", {"SDL_VIDEODRIVER=offscreen"}},
+      {"SDL told to draw nowhere", {"SDL_VIDEODRIVER=dummy"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::vector<std::string> argv = {"env"};
+    argv.insert(argv.end(), c.env.begin(), c.env.end());
+    argv.insert(argv.end(), {RIMSHOT_BINARY, "--max-seconds", "30", "--data-dir", Dir()});
+    const Result run = RunProgram(argv, std::chrono::seconds(25));
+    EXPECT_FALSE(run.timedOut) << "30 s of run time took the wall clock's 30 s";
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.Count("no window (No display: SDL's video driver is"), 1u) << run.out;
+    EXPECT_EQ(run.Count("): running headless\n"), 1u) << run.out;
+    EXPECT_EQ(run.Count("First frame shown"), 0u) << run.out;
+  }
+}
+
+// The window offers the desktop the game's icon, the one the install paints.
+TEST_F(Program, TheWindowCarriesTheGamesIcon) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (./test provides one)";
+  Child game({"--max-seconds", "120", "--data-dir", Dir()});
+  ASSERT_GT(game.pid, 0);
+  ASSERT_TRUE(game.ReadUntil("I First frame shown\n", 60)) << game.text;
+  const std::optional<WindowIcon> icon = IconOfWindowOf(game.pid);
+  ASSERT_EQ(kill(game.pid, SIGTERM), 0);
+  EXPECT_EQ(game.Finish().exitCode, 0);
+  ASSERT_TRUE(icon) << "the window has no _NET_WM_ICON";
+  ASSERT_EQ(icon->width, 128);
+  ASSERT_EQ(icon->height, 128);
+  const std::vector<uint8_t> painted = packaging::PaintIcon(128);
+  size_t differing = 0;
+  for (size_t p = 0; p < icon->argb.size(); ++p) {
+    const uint8_t* rgba = &painted[p * 4];
+    const uint32_t argb = (uint32_t{rgba[3]} << 24) | (uint32_t{rgba[0]} << 16) |
+                          (uint32_t{rgba[1]} << 8) | uint32_t{rgba[2]};
+    if (icon->argb[p] != argb) ++differing;
+  }
+  EXPECT_EQ(differing, 0u) << "pixels unlike the painted icon";
+}
+
+namespace {
+
+// The width and height a PNG file says it has, or 0x0 when it is none.
+std::pair<int, int> PngSize(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::array<unsigned char, 24> head{};
+  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return {0, 0};
+  auto word = [&](size_t at) {
+    return static_cast<int>((head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) |
+                            head[at + 3]);
+  };
+  return {word(16), word(20)};
+}
+
+// What `rimshot prefs get KEY` prints, without its newline, once it prints `want`, or after
+// `seconds` whatever it prints then.
+std::string PrefWhenItIs(const std::string& dir, const std::string& key, const std::string& want,
+                         double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  std::string value;
+  do {
+    const Result got = Rimshot({"prefs", "get", key, "--data-dir", dir});
+    value = got.exitCode == 0 ? got.stdOut.substr(0, got.stdOut.find('\n')) : "(absent)";
+    if (value == want) return value;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  } while (std::chrono::steady_clock::now() < end);
+  return value;
+}
+
+}  // namespace
+
+// The window's size and the full-screen choice a player made are where they left them at the
+// next start: a drag of the window's edge in one run, and the next opens at that size; F11 in
+// the next, and the one after starts full screen (its settings say so), the window's own size
+// still kept for when it leaves full screen. A size on the command line is the run's own.
+TEST_F(Program, TheWindowsSizeAndFullScreenAreKeptForTheNextStart) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (./test provides one)";
+  ConsentAnsweredBefore(dir);
+  auto play = [&](const std::function<void(pid_t)>& player) {
+    Child game({"--scene", "MainMenu", "--max-seconds", "120", "--data-dir", Dir()});
+    ASSERT_GT(game.pid, 0);
+    ASSERT_TRUE(game.ReadUntil("I First frame shown\n", 60)) << game.text;
+    player(game.pid);
+    ASSERT_EQ(kill(game.pid, SIGTERM), 0);
+    const Result r = game.Finish();
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(("\n" + r.out).find("\nE "), std::string::npos) << r.out;
+  };
+  auto shownAs = [&](const char* name, std::vector<std::string> more = {}) {
+    const std::filesystem::path shot = dir / name;
+    std::vector<std::string> args = {"--scene", "MainMenu",    "--screenshot-at",
+                                     "1",       shot.string(), "--max-seconds",
+                                     "1.5",     "--data-dir",  Dir()};
+    args.insert(args.end(), more.begin(), more.end());
+    const Result r = Rimshot(args);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    return PngSize(shot);
+  };
+  EXPECT_EQ(shownAs("first.png"), std::pair(540, 960));
+
+  play([&](pid_t game) {
+    ASSERT_TRUE(ResizeWindowOf(game, 600, 800));
+    EXPECT_EQ(PrefWhenItIs(Dir(), "WindowWidth", "600", 30), "600");
+    EXPECT_EQ(PrefWhenItIs(Dir(), "WindowHeight", "800", 5), "800");
+  });
+  EXPECT_EQ(shownAs("sized.png"), std::pair(600, 800));
+  EXPECT_EQ(PrefWhenItIs(Dir(), "FullScreen", "0", 0), "0");
+
+  play([&](pid_t game) {
+    ASSERT_TRUE(PressF11In(game));
+    EXPECT_EQ(PrefWhenItIs(Dir(), "FullScreen", "1", 30), "1");
+  });
+  // A size on the command line opens a window of that size, and keeps nothing of its own.
+  EXPECT_EQ(shownAs("given.png", {"--size", "500x700"}), std::pair(500, 700));
+  EXPECT_EQ(PrefWhenItIs(Dir(), "WindowWidth", "600", 0), "600");
+  EXPECT_EQ(PrefWhenItIs(Dir(), "FullScreen", "1", 0), "1");
+
+  // The settings' switch says ON, and pressed, takes the window out of full screen for good.
+  const std::filesystem::path script = dir / "settings.txt", dump = dir / "settings.json";
+  std::ofstream(script) << "at 1 press Canvas/DailyRewardPanel/Window/Claim\n"
+                        << "at 1.5 press Canvas/MessagePopup/Okay\n"
+                        << "at 2 press Canvas/DailyRewardPanel/Window/Close\n"
+                        << "at 2.5 press Canvas/MainMenuPanel/Settings\n"
+                        << "at 3.5 dump " << dump.string() << "\n"
+                        << "at 3.6 press Canvas/SettingsPanel/Window/FullScreen/On\n";
+  const Result shown = Rimshot({"--scene", "MainMenu", "--script", script.string(), "--max-seconds",
+                                "4.5", "--data-dir", Dir()});
+  ASSERT_EQ(shown.exitCode, 0) << shown.out;
+  EXPECT_EQ(("\n" + shown.out).find("\nE "), std::string::npos) << shown.out;
+  EXPECT_EQ(ControlText(dump, "Canvas/SettingsPanel/Window/FullScreen/On"), "ON");
+  EXPECT_EQ(ControlText(dump, "Canvas/SettingsPanel/Window/FullScreen/Off"), "(absent)");
+  EXPECT_EQ(PrefWhenItIs(Dir(), "FullScreen", "0", 0), "0");
 }
 
 // Each game keeps its own copy of the store and writes it back, so a second one on a folder in

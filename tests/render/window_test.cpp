@@ -12,6 +12,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/device/screen.h"
+#include "platform/input/back_key.h"
 #include "platform/input/pointer.h"
 #include "platform/render/ambient_light.h"
 #include "platform/render/camera.h"
@@ -88,10 +89,11 @@ class ShotTaker : public Behaviour<ShotTaker> {
   std::filesystem::path path;
 };
 
-class PauseListener : public Behaviour<PauseListener> {
+class AppEventListener : public Behaviour<AppEventListener> {
  public:
-  void OnAppPause(bool paused) override { events.push_back(paused); }
-  std::vector<bool> events;
+  void OnAppPause(bool paused) override { events.push_back(paused ? "pause" : "resume"); }
+  void OnAppFocus(bool focused) override { events.push_back(focused ? "focus" : "blur"); }
+  std::vector<std::string> events;
 };
 
 class WindowTest : public testing::Test {
@@ -298,7 +300,7 @@ TEST_F(WindowTest, TheViewIsDrawnAtTheRenderingResolutionAndFillsTheWindow) {
 }
 
 TEST_F(WindowTest, SdlEventsBecomePointerAndApplicationEvents) {
-  auto& listener = engine.CreateObject("listener").AddComponent<PauseListener>();
+  auto& listener = engine.CreateObject("listener").AddComponent<AppEventListener>();
   for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60);  // whatever the server sent at start
   listener.events.clear();
   const Uint32 id = SDL_GetWindowID(run->window().handle());
@@ -327,19 +329,100 @@ TEST_F(WindowTest, SdlEventsBecomePointerAndApplicationEvents) {
     e.window.event = what;
     SDL_PushEvent(&e);
   };
-  windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-  windowEvent(SDL_WINDOWEVENT_MINIMIZED);  // still away: no second pause
-  engine.Step(1.0f / 60);
-  windowEvent(SDL_WINDOWEVENT_RESTORED);
-  windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
-  engine.Step(1.0f / 60);
-  EXPECT_EQ(listener.events, (std::vector<bool>{true, false}));
+  // Another window in front only takes the focus; a trip to the background is minimising or
+  // hiding the window, which the desktop tells in one or two events each way.
+  const struct {
+    const char* what;
+    std::vector<Uint8> away, back;
+    std::vector<std::string> events;
+  } trips[] = {
+      {"another window in front",
+       {SDL_WINDOWEVENT_FOCUS_LOST},
+       {SDL_WINDOWEVENT_FOCUS_GAINED},
+       {"blur", "focus"}},
+      {"minimised",
+       {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED},
+       {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED},
+       {"blur", "pause", "resume", "focus"}},
+      {"minimised, told only once each way",
+       {SDL_WINDOWEVENT_MINIMIZED},
+       {SDL_WINDOWEVENT_RESTORED},
+       {"pause", "resume"}},
+      {"hidden", {SDL_WINDOWEVENT_HIDDEN}, {SDL_WINDOWEVENT_SHOWN}, {"pause", "resume"}},
+      {"the focus lost twice",
+       {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_LOST},
+       {SDL_WINDOWEVENT_FOCUS_GAINED},
+       {"blur", "focus"}},
+  };
+  for (const auto& trip : trips) {
+    SCOPED_TRACE(trip.what);
+    listener.events.clear();
+    for (const Uint8 e : trip.away) windowEvent(e);
+    engine.Step(1.0f / 60);
+    for (const Uint8 e : trip.back) windowEvent(e);
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(listener.events, trip.events);
+  }
 
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   engine.Step(1.0f / 60);
   EXPECT_TRUE(engine.hasQuit());
+}
+
+// Esc is the back key, pressed for one frame; F11 and Alt+Enter switch between full screen and
+// the window, which gets its size back, and going full screen is no trip to the background. A
+// key held down acts once.
+TEST_F(WindowTest, EscIsTheBackKeyAndF11OrAltEnterSwitchFullScreen) {
+  BackKey back;
+  engine.Provide(back);
+  engine.AddSystem(back);
+  auto& listener = engine.CreateObject("listener").AddComponent<AppEventListener>();
+  for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60);
+  listener.events.clear();
+  const Uint32 id = SDL_GetWindowID(run->window().handle());
+  auto key = [&](SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = id;
+    e.key.state = SDL_PRESSED;
+    e.key.repeat = repeat;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+    engine.Step(1.0f / 60);
+  };
+  const struct {
+    const char* what;
+    SDL_Keycode sym;
+    Uint16 mod;
+    Uint8 repeat;
+    bool back, fullScreen;
+  } presses[] = {
+      {"Esc", SDLK_ESCAPE, KMOD_NONE, 0, true, false},
+      {"Esc held down", SDLK_ESCAPE, KMOD_NONE, 1, false, false},
+      {"F11", SDLK_F11, KMOD_NONE, 0, false, true},
+      {"F11 held down", SDLK_F11, KMOD_NONE, 1, false, true},
+      {"Alt+Enter", SDLK_RETURN, KMOD_LALT, 0, false, false},
+      {"Enter alone", SDLK_RETURN, KMOD_NONE, 0, false, false},
+      {"Alt+Enter on the keypad", SDLK_KP_ENTER, KMOD_RALT, 0, false, true},
+      {"F11 again", SDLK_F11, KMOD_NONE, 0, false, false},
+  };
+  for (const auto& p : presses) {
+    SCOPED_TRACE(p.what);
+    key(p.sym, p.mod, p.repeat);
+    EXPECT_EQ(back.pressed(), p.back);
+    EXPECT_EQ(run->window().fullScreen(), p.fullScreen);
+    EXPECT_EQ(screen.fullScreen, p.fullScreen);
+    engine.Step(1.0f / 60);
+    EXPECT_FALSE(back.pressed()) << "a press is there for one frame";
+  }
+  for (int i = 0; i < 10; ++i) engine.Step(1.0f / 60);
+  EXPECT_EQ(run->window().windowSize(), glm::ivec2(540, 960)) << "the window's own size, back";
+  EXPECT_EQ(listener.events, std::vector<std::string>{});
+  engine.RemoveSystem(back);
+  engine.Withdraw<BackKey>();
 }
 
 TEST_F(WindowTest, ResolutionChangesReachTheScreenAndTheShots) {

@@ -80,6 +80,9 @@ class Component : public Tracked {
   virtual void OnDestroy() {}
   // To the background (true) and back (false), active components only; may save or pause.
   virtual void OnAppPause(bool /*paused*/) {}
+  // The application's window lost (false) or regained (true) the input focus, active
+  // components only. The application is still in the foreground: another window is in front.
+  virtual void OnAppFocus(bool /*focused*/) {}
   // Once at quit, active components only, before every OnDisable and OnDestroy; save here.
   virtual void OnAppQuit() {}
 

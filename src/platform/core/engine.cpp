@@ -54,6 +54,12 @@ void Engine::SendAppPause(bool paused) {
       [&](Component& c) { GuardHook(c, "OnAppPause", [&] { c.OnAppPause(paused); }); });
 }
 
+void Engine::SendAppFocus(bool focused) {
+  Lifecycle::Operation operation(lifecycle_);
+  lifecycle_.ForEachActiveComponent(
+      [&](Component& c) { GuardHook(c, "OnAppFocus", [&] { c.OnAppFocus(focused); }); });
+}
+
 void Engine::RequestQuit() {
   quitRequested_ = true;
   if (!lifecycle_.inFrame()) Quit();

@@ -130,6 +130,7 @@ class Engine {
 
   // --- application events
   void SendAppPause(bool paused);
+  void SendAppFocus(bool focused);
   // Quit hooks, then disable and destruction hooks for everything, at the end of the frame.
   void RequestQuit();
   bool quitRequested() const { return quitRequested_; }

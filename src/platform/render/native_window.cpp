@@ -2,7 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -14,6 +16,13 @@ NativeWindow::NativeWindow(const WindowOptions& options,
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("SDL video did not start: ") + SDL_GetError());
   videoStarted_ = true;
+  // With no display SDL falls back on its drivers that draw into memory: a window there shows
+  // nothing to anyone, so it counts as none.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy") {
+    Close();
+    throw std::runtime_error("No display: SDL's video driver is \"" + driver + "\"");
+  }
   if (videoStarted) {
     videoStarted();
     // Another part of SDL may be opening beside this one now: should the window fail, its video
@@ -34,6 +43,7 @@ NativeWindow::NativeWindow(const WindowOptions& options,
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.width, options.height, flags);
   if (!window_) Abandon("The window did not open");
+  SetIcon(options);
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) Abandon("No OpenGL ES 3.0 context");
   SDL_GL_MakeCurrent(window_, context_);
@@ -57,6 +67,18 @@ NativeWindow& NativeWindow::operator=(NativeWindow&& other) noexcept {
 
 NativeWindow::~NativeWindow() {
   Close();
+}
+
+void NativeWindow::SetIcon(const WindowOptions& options) {
+  const size_t side = static_cast<size_t>(std::max(options.iconSize, 0));
+  if (side == 0 || options.iconRgba.size() != side * side * 4) return;
+  // SDL copies the pixels into the window's icon: the surface only lends them.
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint8_t*>(options.iconRgba.data()), options.iconSize, options.iconSize, 32,
+      options.iconSize * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
 }
 
 void NativeWindow::Show() {

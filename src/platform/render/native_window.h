@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -13,12 +15,17 @@ struct WindowOptions {
   bool fullScreen = false;
   bool vsync = true;
   std::string title = "Rimshot";
+  // What the desktop shows for the window (task bar, switcher): iconSize x iconSize RGBA8
+  // pixels, top row first; none when empty.
+  int iconSize = 0;
+  std::vector<uint8_t> iconRgba{};
 };
 
 // An SDL window with its OpenGL ES 3.0 context, current on the thread that made it. It opens
 // hidden: making the window and loading the GL driver take most of a start, so a program can
 // do them while it still checks its files, and show the window only once it knows it will run.
-// Throws std::runtime_error when no window can open.
+// Throws std::runtime_error when no window can open, and when SDL found no display and chose a
+// video driver that draws into memory (offscreen, dummy): nobody would see that window.
 //
 // SDL starts its parts (video, audio) safely only one at a time, on one thread. `videoStarted`
 // runs on this thread once video has started and before the window and its driver load, the
@@ -40,6 +47,7 @@ class NativeWindow {
  private:
   // Undoes what the constructor got done and throws, with SDL's reason.
   [[noreturn]] void Abandon(const std::string& what);
+  void SetIcon(const WindowOptions& options);
   void Close();
 
   SDL_Window* window_ = nullptr;

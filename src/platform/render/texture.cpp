@@ -34,9 +34,11 @@ const std::array<float, 256>& SrgbToLinear() {
 }
 
 // Linear light in 1/65535 steps to the nearest sRGB byte: fine enough for the darkest shades.
-const std::vector<uint8_t>& LinearToSrgb() {
-  static const std::vector<uint8_t> table = [] {
-    std::vector<uint8_t> t(65536);
+// An array with nothing to destroy: the worker pool's painting may still read it while the
+// process ends and its statics go.
+const std::array<uint8_t, 65536>& LinearToSrgb() {
+  static const std::array<uint8_t, 65536> table = [] {
+    std::array<uint8_t, 65536> t{};
     for (size_t i = 0; i < t.size(); ++i) {
       const float l = static_cast<float>(i) / 65535.0f;
       const float c = l <= 0.0031308f ? l * 12.92f : 1.055f * std::pow(l, 1.0f / 2.4f) - 0.055f;

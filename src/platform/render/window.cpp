@@ -8,6 +8,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/device/screen.h"
+#include "platform/input/back_key.h"
 #include "platform/input/pointer.h"
 #include "platform/render/imgui_session.h"
 
@@ -61,6 +62,17 @@ void Window::SetResolution(int width, int height, bool fullScreen) {
   UpdateScreen();
 }
 
+void Window::SetFullScreen(bool fullScreen) {
+  SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  UpdateScreen();
+}
+
+glm::ivec2 Window::windowSize() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {w, h};
+}
+
 void Window::Swap() {
   SDL_GL_SwapWindow(window_);
 }
@@ -87,12 +99,18 @@ glm::vec2 Window::FingerToScreen(float x, float y) const {
           static_cast<float>(screen_.height) * (1.0f - y) - 1.0f};
 }
 
-void Window::SetBackground(bool focusLost, bool minimised) {
-  const bool was = focusLost_ || minimised_;
-  focusLost_ = focusLost;
-  minimised_ = minimised;
-  const bool now = focusLost_ || minimised_;
-  if (now != was) engine_.SendAppPause(now);
+void Window::SetFocus(bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  engine_.SendAppFocus(focused);
+}
+
+// Minimising sends both hidden and minimised, restoring both shown and restored (which of each
+// pair comes depends on the desktop): either of a pair is the one trip.
+void Window::SetAway(bool away) {
+  if (away == away_) return;
+  away_ = away;
+  engine_.SendAppPause(away);
 }
 
 void Window::Handle(const SDL_Event& e) {
@@ -101,24 +119,26 @@ void Window::Handle(const SDL_Event& e) {
       engine_.RequestQuit();
       break;
     case SDL_APP_WILLENTERBACKGROUND:
-      SetBackground(focusLost_, true);
+      SetAway(true);
       break;
     case SDL_APP_DIDENTERFOREGROUND:
-      SetBackground(focusLost_, false);
+      SetAway(false);
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          SetBackground(true, minimised_);
+          SetFocus(false);
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          SetBackground(false, minimised_);
+          SetFocus(true);
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
-          SetBackground(focusLost_, true);
+        case SDL_WINDOWEVENT_HIDDEN:
+          SetAway(true);
           break;
         case SDL_WINDOWEVENT_RESTORED:
-          SetBackground(focusLost_, false);
+        case SDL_WINDOWEVENT_SHOWN:
+          SetAway(false);
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           UpdateScreen();
@@ -126,6 +146,9 @@ void Window::Handle(const SDL_Event& e) {
         default:
           break;
       }
+      break;
+    case SDL_KEYDOWN:
+      HandleKey(e);
       break;
     // Touches also arrive as mouse events; those are dropped, the finger speaks for itself.
     case SDL_MOUSEBUTTONDOWN:
@@ -158,6 +181,17 @@ void Window::Handle(const SDL_Event& e) {
       break;
     default:
       break;
+  }
+}
+
+void Window::HandleKey(const SDL_Event& e) {
+  if (e.key.repeat) return;  // a key held down acts once
+  const SDL_Keycode key = e.key.keysym.sym;
+  if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+    if (auto* back = engine_.Service<BackKey>()) back->FeedPress();
+  } else if (key == SDLK_F11 ||
+             ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT))) {
+    SetFullScreen(!fullScreen());
   }
 }
 

@@ -28,8 +28,11 @@ struct DisplayMode {
 // The game's window: SDL2 with an OpenGL ES 3.0 context and Dear ImGui for the 2D layer.
 // Keeps the Screen service at the window's pixel size. As a system it turns SDL's events
 // into the frame's platform events: mouse and the first finger into the pointer (screen
-// pixels, origin bottom-left), losing focus or being minimised into application pause (and
-// back into resume), closing into a quit request. Add it before the pointer, so events reach
+// pixels, origin bottom-left), losing and regaining the focus into application focus events,
+// being minimised or hidden (a trip to the background) into application pause (and back into
+// resume), closing into a quit request; Esc (and a phone's back button) into the back key's
+// press (the BackKey service, where there is one), F11 and Alt+Enter into switching between
+// full screen and a window, as desktop programs do. Add it before the pointer, so events reach
 // the pointer in the frame they arrive. Throws std::runtime_error when no window can open.
 class Window : public System {
  public:
@@ -47,6 +50,10 @@ class Window : public System {
   DisplayMode displayResolution() const;
   // Full screen takes the display's own mode (no mode switch); windowed takes the size.
   void SetResolution(int width, int height, bool fullScreen);
+  // Leaving full screen gives the window back the size it had.
+  void SetFullScreen(bool fullScreen);
+  // The window's size on the desktop (points, which high-DPI displays draw with more pixels).
+  glm::ivec2 windowSize() const;
   void Swap();
   void Show();
   SDL_Window* handle() const { return window_; }
@@ -56,8 +63,10 @@ class Window : public System {
 
  private:
   void Handle(const SDL_Event& event);
+  void HandleKey(const SDL_Event& event);
   void UpdateScreen();
-  void SetBackground(bool focusLost, bool minimised);
+  void SetFocus(bool focused);
+  void SetAway(bool away);
   glm::vec2 ToScreen(float x, float y) const;
   glm::vec2 FingerToScreen(float x, float y) const;
 
@@ -68,7 +77,7 @@ class Window : public System {
   NativeWindow native_;
   SDL_Window* window_;
   std::unique_ptr<ImGuiSession> imgui_;
-  bool focusLost_ = false, minimised_ = false;
+  bool focused_ = true, away_ = false;
   std::optional<int64_t> finger_;
 };
 
