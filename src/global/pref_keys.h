@@ -15,4 +15,7 @@ inline constexpr char kDailyRewardDay[] = "DailyRewardDay";
 inline constexpr char kTotalLevelreward[] = "TotalLevelreward";
 // int: the settings' vibration toggle, 0 (off, also when unset) or anything else (on).
 inline constexpr char kVibration[] = "Vibration";
+// float: the player's effect and music volumes, 0 to 1.
+inline constexpr char kSoundVolume[] = "SoundVolume";
+inline constexpr char kMusicVolume[] = "MusicVolume";
 }  // namespace PrefKeys

@@ -21,8 +21,8 @@ void Click() {
 
 void SettingsListner::OnEnable() {
   // Through SetValue, so the handlers hear the saved volumes as they hear a drag.
-  if (soundSlider) soundSlider->SetValue(engine::Prefs::GetFloat("SoundVolume"));
-  if (musicSlider) musicSlider->SetValue(engine::Prefs::GetFloat("MusicVolume"));
+  if (soundSlider) soundSlider->SetValue(engine::Prefs::GetFloat(PrefKeys::kSoundVolume));
+  if (musicSlider) musicSlider->SetValue(engine::Prefs::GetFloat(PrefKeys::kMusicVolume));
   ShowVibration(engine::Prefs::GetInt(PrefKeys::kVibration) != 0);
   OfferTiltControls();
   HighlightQuality();

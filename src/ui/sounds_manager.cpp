@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "global/constants.h"
+#include "global/pref_keys.h"
 #include "platform/scene/asset_codecs.h"
 #include "platform/scene/component_registry.h"
 #include "platform/store/prefs.h"
@@ -32,8 +33,8 @@ void SoundsManager::StartUp() {
   auto saved = [consent](const char* key, float fallback) {
     return consent || Prefs::HasKey(key) ? Prefs::GetFloat(key) : fallback;
   };
-  Set_SoundVolume(saved("SoundVolume", defaultSoundSourceVolume));
-  Set_MusicVolume(saved("MusicVolume", defaultMusicSourceVolume));
+  Set_SoundVolume(saved(PrefKeys::kSoundVolume, defaultSoundSourceVolume));
+  Set_MusicVolume(saved(PrefKeys::kMusicVolume, defaultMusicSourceVolume));
   PlayMusic_Menu();
 }
 
@@ -109,27 +110,27 @@ void SoundsManager::LowerMusic(float ceiling) {
 void SoundsManager::Set_SoundVolume(float _val) {
   StartUp();
   if (soundSource) soundSource->SetVolume(_val);
-  Prefs::SetFloat("SoundVolume", _val);
-  defaultSoundSourceVolume = Prefs::GetFloat("SoundVolume");
+  Prefs::SetFloat(PrefKeys::kSoundVolume, _val);
+  defaultSoundSourceVolume = Prefs::GetFloat(PrefKeys::kSoundVolume);
 }
 
 void SoundsManager::Set_MusicVolume(float _val) {
   StartUp();
   if (musicSource) musicSource->SetVolume(_val);
-  Prefs::SetFloat("MusicVolume", _val);
-  defaultMusicSourceVolume = Prefs::GetFloat("MusicVolume");
+  Prefs::SetFloat(PrefKeys::kMusicVolume, _val);
+  defaultMusicSourceVolume = Prefs::GetFloat(PrefKeys::kMusicVolume);
 }
 
 void SoundsManager::Set_SoundStatus() {
   StartUp();
   if (soundSource) soundSource->SetVolume(defaultSoundSourceVolume);
-  Prefs::SetFloat("SoundVolume", defaultSoundSourceVolume);
+  Prefs::SetFloat(PrefKeys::kSoundVolume, defaultSoundSourceVolume);
 }
 
 void SoundsManager::Set_MusicStatus() {
   StartUp();
   if (musicSource) musicSource->SetVolume(defaultMusicSourceVolume);
-  Prefs::SetFloat("MusicVolume", defaultMusicSourceVolume);
+  Prefs::SetFloat(PrefKeys::kMusicVolume, defaultMusicSourceVolume);
 }
 
 void SoundsManager::Reflect(engine::TypeBuilder<SoundsManager>& t) {
