@@ -2,13 +2,13 @@
 
 #include <iostream>
 #include <optional>
-#include <thread>
 
 #include "packaging/icon_painter.h"
 #include "platform/automation/script_file.h"
 #include "platform/core/allocator_tuning.h"
 #include "platform/core/frame_timer.h"
 #include "platform/core/log.h"
+#include "platform/core/threads.h"
 #include "platform/device/stop_signals.h"
 #include "tools/autoplayer.h"
 #include "tools/monkey.h"
@@ -130,18 +130,17 @@ int GameApp::Prepare() {
   folderLock_.emplace(std::move(*lock));
   std::unique_ptr<engine::PreferenceStore> store;
   std::string failure;
-  {
-    const std::jthread opening([&store, &failure, file = options_.dataDir / "prefs.sqlite3"] {
-      engine::Result<std::unique_ptr<engine::PreferenceStore>> opened =
-          engine::PreferenceStore::Open(file);
-      if (opened) {
-        store = std::move(*opened);
-      } else {
-        failure = opened.error();
-      }
-    });
-    AttachWindow();
-  }
+  engine::Alongside(
+      [&store, &failure, file = options_.dataDir / "prefs.sqlite3"] {
+        engine::Result<std::unique_ptr<engine::PreferenceStore>> opened =
+            engine::PreferenceStore::Open(file);
+        if (opened) {
+          store = std::move(*opened);
+        } else {
+          failure = opened.error();
+        }
+      },
+      [this] { AttachWindow(); });
   if (!store) {
     // Playing on without the player's saved state would be worse than not starting.
     std::cerr << "rimshot: " << failure << "\n";

@@ -43,6 +43,11 @@ class GameApp {
   // Runs until quit or the run-time limit; returns the exit code: 0, or kStoreUnusable when the
   // store turns writes down and a write tried again a little later is turned down too.
   int Run();
+  // The web page's start: what Run does before its loop (app/web/).
+  void WebStart();
+  // The web page's frame: one pass of Run's loop, `dt` seconds on, called by the browser's frame
+  // callback (app/web/). Returns the exit code once the run is over, nothing while it goes on.
+  std::optional<int> WebFrame(float dt);
 
  private:
   // Gives the window opened beforehand its renderer, still hidden.

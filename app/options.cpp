@@ -10,6 +10,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "platform/core/number_text.h"
 #include "platform/core/quoted.h"
 #include "platform/sdk/ads_settings.h"
 
@@ -39,7 +40,7 @@ std::optional<T> Whole(std::string_view text) {
 std::optional<double> Seconds(std::string_view text) {
   double value = 0;
   const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  const auto [ptr, ec] = engine::FromChars(text.data(), end, value);
   if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0) return std::nullopt;
   return value;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/prefs_encodings.h"
+#include "platform/core/number_text.h"
 
 namespace app {
 
@@ -19,10 +20,15 @@ namespace {
 
 constexpr std::string_view kDataDir = "--data-dir";
 
-template <class T>
-bool ParseWhole(const std::string& text, T& out) {
+bool ParseWhole(const std::string& text, int32_t& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseWhole(const std::string& text, float& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = engine::FromChars(text.data(), end, out);
   return ec == std::errc() && ptr == end && !text.empty();
 }
 

@@ -11,7 +11,7 @@ class Logging {
   static void Log(const T& message) {
     std::ostringstream text;
     text << message;
-    Write(text.view());
+    Write(text.str());
   }
 
  private:

@@ -155,5 +155,36 @@ TEST(WorkerPool, WorkThatForksWhileThePoolEndsRunsItsPartsItself) {
   EXPECT_EQ(parts, 8);
 }
 
+// A pool of no threads, the form a build without threads has: Post does the work before it
+// returns, on the caller's thread, and logs what throws; ForEach calls every index there.
+TEST(WorkerPool, WithoutThreadsDoesTheWorkAtOnceOnTheCallersThread) {
+  Log::Capture capture;
+  WorkerPool pool(0, 50ms);
+  EXPECT_EQ(pool.maxThreads(), 0);
+  const std::thread::id caller = std::this_thread::get_id();
+  std::vector<int> order;
+  std::thread::id ranOn;
+  pool.Post([&] {
+    ranOn = std::this_thread::get_id();
+    order.push_back(1);
+  });
+  EXPECT_EQ(order, std::vector<int>{1}) << "done before Post returned";
+  EXPECT_EQ(ranOn, caller);
+  pool.Post([] { throw std::runtime_error("no paint left"); });
+  pool.Post([&] { order.push_back(2); });
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(capture.Contains("worker: no paint left"));
+  for (const size_t count : {size_t{0}, size_t{1}, size_t{7}}) {
+    std::vector<size_t> called;
+    pool.ForEach(count, [&](size_t i) {
+      EXPECT_EQ(std::this_thread::get_id(), caller);
+      called.push_back(i);
+    });
+    EXPECT_EQ(called.size(), count);
+    for (size_t i = 0; i < called.size(); ++i) EXPECT_EQ(called[i], i);
+  }
+  EXPECT_EQ(pool.threads(), 0);
+}
+
 }  // namespace
 }  // namespace engine

@@ -65,11 +65,12 @@ struct SetupScript : ::testing::Test {
   }
 
   // Runs the script; returns its exit code, and what it called since the last run in `calls`.
-  int Run(std::string& calls) {
+  int Run(std::string& calls, const std::string& arguments = "") {
     fs::remove(log);
     const std::string command = "env -i PATH='" + (dir / "stubs").string() +
                                 "':/usr/bin:/bin DPKG_ADMINDIR='" + status.parent_path().string() +
-                                "' bash '" + (dir / "scripts/setup").string() + "' >/dev/null 2>&1";
+                                "' bash '" + (dir / "scripts/setup").string() + "' " + arguments +
+                                " >/dev/null 2>&1";
     const int code = std::system(command.c_str());
     std::ifstream in(log);
     std::stringstream text;
@@ -135,6 +136,28 @@ TEST_F(SetupScript, AFailedInstallFailsAndLeavesTheCheckToBeDoneAgain) {
   EXPECT_EQ(Run(calls), 0);
   EXPECT_TRUE(Installs(calls, "alpha")) << calls;
   EXPECT_EQ(Run(calls), 0);
+  EXPECT_EQ(calls, "");
+}
+
+TEST_F(SetupScript, TheWebSetInstallsItsOwnListBesideTheDesktops) {
+  Write(list, "alpha\n");
+  Write(dir / "scripts/packages-web.txt", "# the web build's\nalpha\nwebby\n");
+  std::string calls;
+
+  ASSERT_EQ(Run(calls, "web"), 0);
+  EXPECT_TRUE(Installs(calls, "alpha webby")) << calls;
+  EXPECT_TRUE(fs::exists(dir / "build-web/.packages-installed"));
+  EXPECT_FALSE(fs::exists(stamp)) << "the desktop's check is still to be done";
+  ASSERT_EQ(Run(calls, "web"), 0);
+  EXPECT_EQ(calls, "");
+
+  // The desktop's run installs nothing of the web's list.
+  Write(installed, "");
+  Changed(status);
+  ASSERT_EQ(Run(calls), 0);
+  EXPECT_TRUE(Installs(calls, "alpha")) << calls;
+
+  EXPECT_EQ(Run(calls, "phone"), 2) << "an unknown set is an error, not the desktop's";
   EXPECT_EQ(calls, "");
 }
 

@@ -8,6 +8,7 @@
 #include "platform/audio/mixer_audio_device.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/core/log.h"
+#include "platform/core/threads.h"
 
 namespace engine {
 
@@ -34,7 +35,9 @@ struct Opened {
 std::future<std::unique_ptr<AudioDevice>> OpenAudioDeviceAsync(bool headless) {
   if (headless) return Ready(std::make_unique<SilentAudioDevice>());
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Ready(Silent(SDL_GetError()));
-  std::future<Opened> opening = std::async(std::launch::async, [] {
+  // Without threads the card opens when the device is first asked for.
+  const std::launch policy = kHasThreads ? std::launch::async : std::launch::deferred;
+  std::future<Opened> opening = std::async(policy, [] {
     Opened opened;
     opened.device = MixerAudioDevice::Open(opened.failure);
     // SDL frees its thread-local state only on threads it made itself; this one is ours.

@@ -48,7 +48,8 @@ void SilentAudioDevice::SetVolume(SourceId source, float volume) {
 bool SilentAudioDevice::IsPlaying(SourceId source) const {
   auto it = sources_.find(source);
   if (it == sources_.end()) return false;
-  return std::ranges::any_of(it->second.voices, [](const Playing& v) { return !v.paused; });
+  const std::vector<Playing>& voices = it->second.voices;
+  return std::any_of(voices.begin(), voices.end(), [](const Playing& v) { return !v.paused; });
 }
 
 void SilentAudioDevice::SetMasterVolume(float volume) {

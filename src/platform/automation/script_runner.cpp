@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/core/log.h"
+#include "platform/core/number_text.h"
 #include "platform/core/quoted.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ namespace engine {
 std::optional<double> ParseNumber(std::string_view text) {
   double value = 0;
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  auto [ptr, ec] = FromChars(text.data(), end, value);
   if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
   return value;
 }

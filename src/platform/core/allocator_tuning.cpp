@@ -4,6 +4,8 @@
 
 namespace engine {
 
+// These are glibc's allocator's settings; another C library's allocator is left as it is.
+#ifdef __GLIBC__
 namespace {
 // glibc's own starting threshold, which it otherwise raises after each big free, so that from
 // then on buffers that size stay in the heap when freed.
@@ -29,5 +31,9 @@ void TuneAllocatorForFootprint() {
 void SettleAllocator() {
   mallopt(M_TOP_PAD, kRunStep);
 }
+#else
+void TuneAllocatorForFootprint() {}
+void SettleAllocator() {}
+#endif
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "platform/core/coroutine.h"
 
 namespace engine {
 
@@ -32,17 +33,17 @@ class Routine {
     std::exception_ptr error;
 
     Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Routine(co::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    co::suspend_always initial_suspend() noexcept { return {}; }
+    co::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
 
-    std::suspend_always await_transform(WaitSeconds w);
-    std::suspend_always await_transform(NextFrame);
+    co::suspend_always await_transform(WaitSeconds w);
+    co::suspend_always await_transform(NextFrame);
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = co::coroutine_handle<promise_type>;
 
   Routine() = default;
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}

@@ -61,14 +61,14 @@ void Scheduler::RunDelayedCalls() {
 
 // --- routines
 
-std::suspend_always Routine::promise_type::await_transform(WaitSeconds w) {
+co::suspend_always Routine::promise_type::await_transform(WaitSeconds w) {
   wait.kind = RoutineWait::Kind::Seconds;
   wait.until = time->time + w.seconds;
   wait.frame = time->frameCount;
   return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(NextFrame) {
+co::suspend_always Routine::promise_type::await_transform(NextFrame) {
   wait.kind = RoutineWait::Kind::Frame;
   wait.frame = time->frameCount;
   return {};

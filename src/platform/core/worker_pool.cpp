@@ -6,11 +6,27 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/core/threads.h"
 
 namespace engine {
 
+namespace {
+
+// What work throws is logged and dropped.
+void RunLogged(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("worker: ") + e.what());
+  } catch (...) {
+    Log::Error("worker: work failed");
+  }
+}
+
+}  // namespace
+
 WorkerPool::WorkerPool(int maxThreads, std::chrono::milliseconds linger)
-    : maxThreads_(std::max(maxThreads, 1)), linger_(linger) {}
+    : maxThreads_(std::max(maxThreads, 0)), linger_(linger) {}
 
 WorkerPool::~WorkerPool() {
   std::vector<std::unique_ptr<Worker>> workers;
@@ -26,6 +42,7 @@ WorkerPool::~WorkerPool() {
 }
 
 int WorkerPool::DefaultThreads() {
+  if (!kHasThreads) return 0;
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   return std::clamp(cores - 1, 1, 4);
 }
@@ -41,6 +58,10 @@ int WorkerPool::threads() const {
 }
 
 void WorkerPool::Post(std::function<void()> work) {
+  if (maxThreads_ == 0) {
+    RunLogged(work);
+    return;
+  }
   Enqueue(std::move(work), false);
 }
 
@@ -61,7 +82,9 @@ void WorkerPool::ForEach(size_t count, const std::function<void(size_t)>& each) 
       if (++shared->done == count) shared->finished.notify_all();
     }
   };
-  const size_t helpers = std::min(count, static_cast<size_t>(maxThreads_)) - (count > 0 ? 1 : 0);
+  // The caller is one of those that may run at once; a pool of none has the caller alone.
+  const size_t most = std::min(count, static_cast<size_t>(maxThreads_));
+  const size_t helpers = most > 0 ? most - 1 : 0;
   for (size_t h = 0; h < helpers; ++h) Enqueue(work, true);
   work();
   std::unique_lock lock(shared->mutex);
@@ -102,13 +125,7 @@ void WorkerPool::Serve(Worker& self) {
       std::function<void()> work = std::move(queue_.front());
       queue_.pop_front();
       lock.unlock();
-      try {
-        work();
-      } catch (const std::exception& e) {
-        Log::Error(std::string("worker: ") + e.what());
-      } catch (...) {
-        Log::Error("worker: work failed");
-      }
+      RunLogged(work);
       work = nullptr;
       lock.lock();
       continue;

@@ -16,7 +16,9 @@ namespace engine {
 // in vain: a run that has made what it needs keeps no idle thread of ours. Work runs in the
 // order posted; what throws is logged and dropped. Work posted must be work that is done again
 // where it is wanted if it never ran (a texture painted, a clip made): the pool's end drops
-// what has not begun, and what is posted while it ends.
+// what has not begun, and what is posted while it ends. A pool of no threads (the build's
+// default where it has none, kHasThreads) does each piece of work in Post, on the caller's
+// thread, and ForEach's calls one after the other: the same work, done at once.
 class WorkerPool {
  public:
   explicit WorkerPool(int maxThreads = DefaultThreads(),
@@ -34,7 +36,8 @@ class WorkerPool {
   int threads() const;
   int maxThreads() const { return maxThreads_; }
 
-  // A few less than the cores, at most four: the rasteriser wants the rest.
+  // A few less than the cores, at most four: the rasteriser wants the rest. None in a build
+  // without threads.
   static int DefaultThreads();
   // The one pool of the process.
   static WorkerPool& Shared();

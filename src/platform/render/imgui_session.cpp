@@ -12,8 +12,9 @@
 #include "platform/core/worker_pool.h"
 #include "platform/render/overlay.h"
 
-// The prebuilt backend resolves GL through its own loader; this re-points it (see below).
-extern "C" int imgl3wInit2(void (*(*lookup)(const char*))());
+// The prebuilt backend resolves GL through its own loader; this re-points it (see below). A
+// backend built for GLES proper (the web build's) has no loader, and the name stays unset.
+extern "C" int imgl3wInit2(void (*(*lookup)(const char*))()) __attribute__((weak));
 
 namespace engine {
 
@@ -55,7 +56,7 @@ ImGuiSession::ImGuiSession() {
   }
   // Its loader looks GL up through libGL's GLX entry point; SDL knows how the context was
   // really made (GLX or EGL), so let it answer instead.
-  imgl3wInit2(LookUp);
+  if (imgl3wInit2) imgl3wInit2(LookUp);
   // Nothing else touches ImGui until the first frame, which waits for this.
   auto built = std::make_shared<std::promise<void>>();
   fonts_ = built->get_future().share();

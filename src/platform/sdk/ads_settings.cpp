@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/core/number_text.h"
+
 namespace engine {
 
 namespace {
@@ -14,7 +16,7 @@ constexpr AdFormat kFormats[] = {
 
 std::optional<double> Seconds(std::string_view text) {
   double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = FromChars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
       value < 0 || value > 3600)
     return std::nullopt;

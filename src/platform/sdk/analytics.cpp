@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/core/threads.h"
 
 namespace engine {
 
@@ -58,8 +59,17 @@ struct Analytics::Core {
   std::thread::id switchedBy;
   std::vector<std::thread> threads;
 
-  // Runs `work` on a thread of its own; once the SDK is shut down, nothing runs any more.
+  // Runs `work` on a thread of its own; once the SDK is shut down, nothing runs any more. A
+  // build without threads runs it here and now, and its checks cannot be held.
   void Spawn(std::function<void()> work) {
+    if (!kHasThreads) {
+      {
+        std::lock_guard lock(mutex);
+        if (closed) return;
+      }
+      RunGuarded(work);
+      return;
+    }
     std::lock_guard lock(mutex);
     if (closed) return;
     ++busy;
@@ -129,7 +139,7 @@ Analytics::PendingCheck Analytics::CheckAndFixDependenciesAsync() {
   core_->Spawn([core = core_.get(), state, answer] {
     {
       std::unique_lock lock(core->mutex);
-      core->changed.wait(lock, [core] { return !core->held; });
+      core->changed.wait(lock, [core] { return !kHasThreads || !core->held; });
     }
     state->Answer(answer);
   });

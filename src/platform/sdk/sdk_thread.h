@@ -8,15 +8,19 @@
 #include <thread>
 #include <utility>
 
+#include "platform/core/threads.h"
+
 namespace engine {
 
 // The thread of a stand-in SDK. Work is scheduled for a moment of the run's unscaled time and
 // runs on this thread, in order of time and then of scheduling, when the game thread reaches a
 // frame boundary past it: DeliverUntil runs all that is due (and what that schedules due by
-// then) and waits for it, so runs repeat exactly.
+// then) and waits for it, so runs repeat exactly. Unthreaded (the default in a build without
+// threads, kHasThreads), DeliverUntil runs that work itself, in the same order at the same
+// frame boundaries.
 class SdkThread {
  public:
-  SdkThread();
+  explicit SdkThread(bool threaded = kHasThreads);
   SdkThread(const SdkThread&) = delete;
   SdkThread& operator=(const SdkThread&) = delete;
   ~SdkThread() { Stop(); }
@@ -31,6 +35,8 @@ class SdkThread {
 
  private:
   void Run();
+  // Runs the work due by `until`, in order, with `lock` held between pieces.
+  void RunDue(std::unique_lock<std::mutex>& lock, double until);
 
   std::mutex mutex_;
   std::condition_variable changed_;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/core/number_text.h"
+
 namespace engine {
 
 PrefType TypeOf(const PrefValue& value) {
@@ -31,7 +33,7 @@ std::string ValueText(const PrefValue& value) {
   char buffer[32];
   auto result = std::holds_alternative<int32_t>(value)
                     ? std::to_chars(buffer, buffer + sizeof buffer, std::get<int32_t>(value))
-                    : std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(value));
+                    : ToChars(buffer, buffer + sizeof buffer, std::get<float>(value));
   return std::string(buffer, result.ptr);
 }
 

@@ -1,0 +1,61 @@
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <variant>
+
+#include "app/ads_config_check.h"
+#include "app/game_app.h"
+#include "app/options.h"
+#include "app/scene_check.h"
+#include "app/web_addresses_check.h"
+#include "platform/audio/open_audio_device.h"
+#include "platform/core/frame_timer.h"
+#include "platform/web/browser_frames.h"
+
+namespace {
+
+// What the browser's frame callback drives: the run and its clock, for as long as the page
+// lives.
+struct Page {
+  explicit Page(engine::SceneCatalog catalog) : scenes(std::move(catalog)) {}
+  engine::SceneCatalog scenes;
+  engine::ClipLibrary clips;
+  std::unique_ptr<app::GameApp> game;
+  engine::FrameTimer timer;
+};
+
+}  // namespace
+
+// The page's program: the desktop's start (the same options, checks and store), then one frame
+// per browser frame callback instead of the desktop's loop.
+int main(int argc, char** argv) {
+  const app::Parsed parsed = app::ParseCommandLine(argc, argv);
+  if (const auto* exit = std::get_if<app::Exit>(&parsed)) return exit->code;
+  if (!std::holds_alternative<app::Options>(parsed)) {
+    std::cerr << "rimshot: the page runs the game only\n";
+    return 2;
+  }
+  app::Options options = std::get<app::Options>(parsed);
+  std::ostringstream faults;
+  std::optional<engine::SceneCatalog> scenes = app::LoadCheckedScenes(faults);
+  const bool sound = scenes && app::CheckAdsConfig(faults) && app::CheckWebAddresses(faults);
+  std::cerr << faults.str();
+  if (!sound) return 2;
+  auto* page = new Page(std::move(*scenes));
+  page->clips.PrepareFirst();
+  std::optional<engine::NativeWindow> window = app::GameApp::OpenWindow(options, [] {});
+  page->game =
+      std::make_unique<app::GameApp>(options, page->scenes, page->clips,
+                                     engine::OpenAudioDeviceAsync(false).get(), std::move(window));
+  if (const int code = page->game->Prepare()) return code;
+  page->game->WebStart();
+  engine::RunBrowserFrames([page] {
+    if (const std::optional<int> code = page->game->WebFrame(page->timer.Lap())) {
+      page->game.reset();
+      std::cerr << "rimshot: the run ended (" << *code << ")\n";
+      return false;
+    }
+    return true;
+  });
+}
