@@ -1,18 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "app/run_program.h"
+#include "render/virtual_display.h"
 
 // In a window, as a player: the graphics quality chosen in the menu's settings, a level played
 // and left for the menu, the program closed; a second start on the same data folder, in a larger
 // window, comes through the splash with the choice in force and takes its native resolution
 // from the new window, not from the first run's.
 TEST_F(Program, TheGraphicsQualityChosenInAWindowHoldsThroughALevelAndARestart) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (./test provides one)";
+  // A display of its own: on one shared with other tests, a window opening takes the focus from
+  // this game, whose level would then stand paused under the script's presses.
+  const VirtualDisplay display;
+  ASSERT_TRUE(display.error().empty()) << display.error();
   const std::filesystem::path data = dir / "data", home = dir / "home.json",
                               again = dir / "again.json", shown = dir / "again.png";
   ConsentAnsweredBefore(data);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "app/run_program.h"
+#include "render/virtual_display.h"
 
 namespace {
 
@@ -57,7 +57,10 @@ class Script {
 // the program closed; a second start of the program on the same data folder, through the splash
 // and the settings panel, finds every setting as it was set.
 TEST_F(Program, SettingsSetInAWindowHoldThroughALevelAndARestart) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (./test provides one)";
+  // A display of its own: on one shared with other tests, a window opening takes the focus from
+  // this game, whose level would then stand paused under the script's presses.
+  const VirtualDisplay display;
+  ASSERT_TRUE(display.error().empty()) << display.error();
   const std::filesystem::path data = dir / "data", inLevel = dir / "level.json",
                               home = dir / "home.json", again = dir / "again.json";
   ConsentAnsweredBefore(data);
