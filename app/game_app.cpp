@@ -162,7 +162,7 @@ bool GameApp::Finished() const {
   return options_.maxSeconds && runtime_.engine.time().unscaledTime >= *options_.maxSeconds - 1e-9;
 }
 
-int GameApp::Run() {
+void GameApp::Start() {
   if (options_.autoplay) runtime_.engine.CreateObject("Autoplayer").AddComponent<Autoplayer>();
   if (options_.monkey) monkey_ = std::make_unique<Monkey>(runtime_.engine, *options_.monkey);
   if (options_.scene.empty()) {
@@ -170,6 +170,10 @@ int GameApp::Run() {
   } else {
     runtime_.engine.LoadScene(options_.scene);
   }
+}
+
+int GameApp::Run() {
+  Start();
   auto shots = options_.screenshots;
   // Asked to stop, the run ends like a finished one: the game quits, the store closes, exit 0.
   const engine::StopSignals stop;

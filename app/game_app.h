@@ -43,8 +43,9 @@ class GameApp {
   // Runs until quit or the run-time limit; returns the exit code: 0, or kStoreUnusable when the
   // store turns writes down and a write tried again a little later is turned down too.
   int Run();
-  // The web page's start: what Run does before its loop (app/web/).
-  void WebStart();
+  // What every run does before its frames: the built-in players it was asked for, and its first
+  // scene. Run begins with it; the web page calls it once (app/web/).
+  void Start();
   // The web page's frame: one pass of Run's loop, `dt` seconds on, called by the browser's frame
   // callback (app/web/). Returns the exit code once the run is over, nothing while it goes on.
   std::optional<int> WebFrame(float dt);

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
       std::make_unique<app::GameApp>(options, page->scenes, page->clips,
                                      engine::OpenAudioDeviceAsync(false).get(), std::move(window));
   if (const int code = page->game->Prepare()) return code;
-  page->game->WebStart();
+  page->game->Start();
   engine::RunBrowserFrames([page] {
     if (const std::optional<int> code = page->game->WebFrame(page->timer.Lap())) {
       page->game.reset();

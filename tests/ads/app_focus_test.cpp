@@ -24,15 +24,6 @@ struct LevelWithAds : InitialisedAdsWorld {
   engine::GameObject* pausePanel = nullptr;
 };
 
-// Lines of `log` that show a full-screen ad, of any format and tier.
-size_t FullScreenShows(const engine::Log::Capture& log) {
-  size_t shows = 0;
-  for (const std::string& line : log.texts())
-    shows += (line.find("AppOpen:") != std::string::npos && line.ends_with("_Show")) ||
-             line.find("iad:ShowCall") != std::string::npos;
-  return shows;
-}
-
 }  // namespace
 
 // A player who puts another window in front of the game comes back to a level standing still

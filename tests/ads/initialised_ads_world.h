@@ -6,6 +6,7 @@
 
 #include "ads/admob_ads_manager.h"
 #include "ads/preference_manager.h"
+#include "platform/core/log.h"
 #include "platform/store/prefs.h"
 #include "support/game_world.h"
 
@@ -40,3 +41,12 @@ struct InitialisedAdsWorld : GameWorld {
   }
   AdmobAdsManager* manager = nullptr;
 };
+
+// Lines of `log` that show a full-screen ad, of any format and tier.
+inline size_t FullScreenShows(const engine::Log::Capture& log) {
+  size_t shows = 0;
+  for (const std::string& line : log.texts())
+    shows += (line.find("AppOpen:") != std::string::npos && line.ends_with("_Show")) ||
+             line.find("iad:ShowCall") != std::string::npos;
+  return shows;
+}

@@ -12,19 +12,6 @@
 #include "render/virtual_display.h"
 #include "x_window.h"
 
-namespace {
-
-// Lines of `log` that show a full-screen ad, of any format and tier.
-size_t FullScreenShows(const engine::Log::Capture& log) {
-  size_t shows = 0;
-  for (const std::string& line : log.texts())
-    shows += (line.find("AppOpen:") != std::string::npos && line.ends_with("_Show")) ||
-             line.find("iad:ShowCall") != std::string::npos;
-  return shows;
-}
-
-}  // namespace
-
 // A level in a real window, on a display of its own, with the ads initialised and an app-open
 // ad and an interstitial loaded. Another program's window taking the focus pauses the level
 // (its pause panel) and shows no ad, nor does the focus coming back; hiding the window, as
