@@ -163,6 +163,7 @@ bool GameApp::Finished() const {
 }
 
 void GameApp::Start() {
+  shots_.assign(options_.screenshots.begin(), options_.screenshots.end());
   if (options_.autoplay) runtime_.engine.CreateObject("Autoplayer").AddComponent<Autoplayer>();
   if (options_.monkey) monkey_ = std::make_unique<Monkey>(runtime_.engine, *options_.monkey);
   if (options_.scene.empty()) {
@@ -172,44 +173,37 @@ void GameApp::Start() {
   }
 }
 
-int GameApp::Run() {
-  Start();
-  auto shots = options_.screenshots;
-  // Asked to stop, the run ends like a finished one: the game quits, the store closes, exit 0.
-  const engine::StopSignals stop;
-  engine::FrameTimer timer;
-  bool started = false;
-  while (!Finished()) {
-    if (const char* signal = stop.received()) {
-      engine::Log::Info(std::string("Stopping on ") + signal);
-      break;
-    }
-    const float dt = window_ ? timer.Lap() : kHeadlessFrame;
-    // Screenshots due by the end of this frame are queued during it and taken once it is drawn.
-    const double frameEnd = runtime_.engine.time().unscaledTime + dt;
-    for (auto it = shots.begin(); it != shots.end();) {
-      if (it->first <= frameEnd + 1e-9) {
-        Screenshot(it->second);
-        it = shots.erase(it);
-      } else {
-        ++it;
-      }
-    }
-    runtime_.Step(dt);
-    if (windowMemory_) windowMemory_->AfterFrame();
-    if (const engine::Status kept = storeWatch_->AfterFrame(); !kept) {
-      std::cerr << "rimshot: " << kept.error() << "\n";
-      runtime_.engine.RequestQuit();
-      return kStoreUnusable;
-    }
-    // Once the first frame is out: the clips the first scene did not need, and the allocator
-    // as the rest of the run has it.
-    if (!started && (!window_ || window_->renderer().framesDrawn() > 0)) {
-      if (window_) runtime_.engine.Service<engine::ClipLibrary>()->Prepare();
-      engine::SettleAllocator();
-      started = true;
+std::optional<int> GameApp::Frame(float dt) {
+  if (Finished()) return Finish();
+  // Screenshots due by the end of this frame are queued during it and taken once it is drawn.
+  const double frameEnd = runtime_.engine.time().unscaledTime + dt;
+  for (auto it = shots_.begin(); it != shots_.end();) {
+    if (it->first <= frameEnd + 1e-9) {
+      Screenshot(it->second);
+      it = shots_.erase(it);
+    } else {
+      ++it;
     }
   }
+  runtime_.Step(dt);
+  if (windowMemory_) windowMemory_->AfterFrame();
+  if (const engine::Status kept = storeWatch_->AfterFrame(); !kept) {
+    std::cerr << "rimshot: " << kept.error() << "\n";
+    runtime_.engine.RequestQuit();
+    return kStoreUnusable;
+  }
+  // Once the first frame is out: the clips the first scene did not need (made aside where there
+  // are threads; without them each is made when first played, not all in one long frame), and
+  // the allocator as the rest of the run has it.
+  if (!firstFrameOut_ && (!window_ || window_->renderer().framesDrawn() > 0)) {
+    if (window_ && engine::kHasThreads) runtime_.engine.Service<engine::ClipLibrary>()->Prepare();
+    engine::SettleAllocator();
+    firstFrameOut_ = true;
+  }
+  return std::nullopt;
+}
+
+int GameApp::Finish() {
   if (windowMemory_) windowMemory_->Keep();
   runtime_.engine.RequestQuit();
   // The quit's own saves, or a refusal not yet tried again: a run whose store still turns
@@ -220,6 +214,21 @@ int GameApp::Run() {
     return kStoreUnusable;
   }
   return 0;
+}
+
+int GameApp::Run() {
+  Start();
+  // Asked to stop, the run ends like a finished one: the game quits, the store closes, exit 0.
+  const engine::StopSignals stop;
+  engine::FrameTimer timer;
+  for (;;) {
+    if (Finished()) return Finish();
+    if (const char* signal = stop.received()) {
+      engine::Log::Info(std::string("Stopping on ") + signal);
+      return Finish();
+    }
+    if (const std::optional<int> code = Frame(window_ ? timer.Lap() : kHeadlessFrame)) return *code;
+  }
 }
 
 }  // namespace app

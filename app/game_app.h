@@ -46,15 +46,18 @@ class GameApp {
   // What every run does before its frames: the built-in players it was asked for, and its first
   // scene. Run begins with it; the web page calls it once (app/web/).
   void Start();
-  // The web page's frame: one pass of Run's loop, `dt` seconds on, called by the browser's frame
-  // callback (app/web/). Returns the exit code once the run is over, nothing while it goes on.
-  std::optional<int> WebFrame(float dt);
+  // One frame, `dt` seconds on, as Run's loop and the browser's frame callback (app/web/) both
+  // step: the screenshots due, the step, the store's check, what waits for the first frame.
+  // Once the run is over, its end (Finish) and the exit code; nothing while it goes on.
+  std::optional<int> Frame(float dt);
 
  private:
   // Gives the window opened beforehand its renderer, still hidden.
   void AttachWindow();
   void Screenshot(const std::filesystem::path& file);
   bool Finished() const;
+  // The run's end: the window's size kept, the game quit, the store's last word. The exit code.
+  int Finish();
 
   Options options_;
   // Held from before the store opens until after it has closed.
@@ -69,6 +72,9 @@ class GameApp {
   std::optional<WindowMemory> windowMemory_;
   // Leaves the engine's frame before the engine goes.
   std::unique_ptr<Monkey> monkey_;
+  // The screenshots still to take, by run time.
+  std::vector<std::pair<double, std::filesystem::path>> shots_;
+  bool firstFrameOut_ = false;
 };
 
 }  // namespace app

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   if (const int code = page->game->Prepare()) return code;
   page->game->Start();
   engine::RunBrowserFrames([page] {
-    if (const std::optional<int> code = page->game->WebFrame(page->timer.Lap())) {
+    if (const std::optional<int> code = page->game->Frame(page->timer.Lap())) {
       page->game.reset();
       std::cerr << "rimshot: the run ended (" << *code << ")\n";
       return false;
