@@ -2,40 +2,15 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <variant>
 
-#include "app/ads_config_check.h"
 #include "app/game_app.h"
+#include "app/install_check.h"
 #include "app/options.h"
 #include "app/prefs_command.h"
 #include "app/scene_check.h"
-#include "app/web_addresses_check.h"
 #include "platform/audio/open_audio_device.h"
 #include "platform/core/allocator_tuning.h"
-
-namespace {
-
-// What the start found of the installed files.
-struct InstallCheck {
-  std::optional<engine::SceneCatalog> scenes;
-  bool adsSound = false;
-  bool webSound = false;
-  std::string faults;
-  bool sound() const { return scenes && adsSound && webSound; }
-};
-
-InstallCheck CheckInstall() {
-  std::ostringstream faults;
-  InstallCheck check;
-  check.scenes = app::LoadCheckedScenes(faults);
-  check.adsSound = app::CheckAdsConfig(faults);
-  check.webSound = app::CheckWebAddresses(faults);
-  check.faults = faults.str();
-  return check;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   engine::TuneAllocatorForFootprint();
@@ -48,7 +23,7 @@ int main(int argc, char** argv) {
   // A broken scene or configuration file is a broken install: found before anything runs or is
   // stored. The check runs on a thread of its own while the window opens here, hidden until the
   // check has passed: loading the GL driver takes as long as the check.
-  std::future<InstallCheck> check = std::async(std::launch::async, CheckInstall);
+  std::future<app::InstallCheck> check = std::async(std::launch::async, app::CheckInstall);
   // The first scene's music is made on the worker pool meanwhile, the other clips once the
   // first frame is out; a headless run makes a clip only if something reads its samples.
   engine::ClipLibrary clips;
@@ -60,7 +35,7 @@ int main(int argc, char** argv) {
       app::GameApp::OpenWindow(options, [&audio] { audio = engine::OpenAudioDeviceAsync(false); });
   if (!audio.valid()) audio = engine::OpenAudioDeviceAsync(options.headless);
   std::unique_ptr<engine::AudioDevice> device = audio.get();
-  const InstallCheck checked = check.get();
+  const app::InstallCheck checked = check.get();
   std::cerr << checked.faults;
   if (!checked.sound()) return 2;
   app::GameApp game(options, *checked.scenes, clips, std::move(device), std::move(window));

@@ -1,14 +1,11 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <variant>
 
-#include "app/ads_config_check.h"
 #include "app/game_app.h"
+#include "app/install_check.h"
 #include "app/options.h"
-#include "app/scene_check.h"
-#include "app/web_addresses_check.h"
 #include "platform/audio/open_audio_device.h"
 #include "platform/core/frame_timer.h"
 #include "platform/web/browser_frames.h"
@@ -37,12 +34,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   app::Options options = std::get<app::Options>(parsed);
-  std::ostringstream faults;
-  std::optional<engine::SceneCatalog> scenes = app::LoadCheckedScenes(faults);
-  const bool sound = scenes && app::CheckAdsConfig(faults) && app::CheckWebAddresses(faults);
-  std::cerr << faults.str();
-  if (!sound) return 2;
-  auto* page = new Page(std::move(*scenes));
+  app::InstallCheck checked = app::CheckInstall();
+  std::cerr << checked.faults;
+  if (!checked.sound()) return 2;
+  auto* page = new Page(std::move(*checked.scenes));
   page->clips.PrepareFirst();
   std::optional<engine::NativeWindow> window = app::GameApp::OpenWindow(options, [] {});
   page->game =

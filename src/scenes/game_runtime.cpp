@@ -142,15 +142,14 @@ void GameRuntime::RegisterScriptCommands() {
   using Args = engine::ScriptRunner::Args;
   gestures.RegisterCommands(script);
   auto none = [](const Args& a) { return engine::ExpectCount(a, 0); };
+  auto onOff = [](const Args& a) -> engine::Status {
+    if (engine::Status counted = engine::ExpectCount(a, 1); !counted) return counted;
+    if (a[0] != "on" && a[0] != "off") return engine::Fail("expected on or off");
+    return {};
+  };
   script.Register({"pause", "pause", none, [this](const Args&) { engine.SendAppPause(true); }});
   script.Register({"resume", "resume", none, [this](const Args&) { engine.SendAppPause(false); }});
-  script.Register({"focus", "focus off|on",
-                   [](const Args& a) -> engine::Status {
-                     if (engine::Status counted = engine::ExpectCount(a, 1); !counted)
-                       return counted;
-                     if (a[0] != "off" && a[0] != "on") return engine::Fail("expected off or on");
-                     return {};
-                   },
+  script.Register({"focus", "focus off|on", onOff,
                    [this](const Args& a) { engine.SendAppFocus(a[0] == "on"); }});
   script.Register({"back", "back", none, [this](const Args&) { backKey.FeedPress(); }});
   script.Register({"quit", "quit", none, [this](const Args&) { engine.RequestQuit(); }});
@@ -168,14 +167,7 @@ void GameRuntime::RegisterScriptCommands() {
          return {};
        },
        [this](const Args& a) { device.clock().Advance(*engine::ParseNumber(a[0].substr(1))); }});
-  script.Register({"network", "network on|off",
-                   [](const Args& a) -> engine::Status {
-                     if (engine::Status counted = engine::ExpectCount(a, 1); !counted)
-                       return counted;
-                     if (a[0] != "on" && a[0] != "off") return engine::Fail("expected on or off");
-                     return {};
-                   },
-                   [this](const Args& a) {
+  script.Register({"network", "network on|off", onOff, [this](const Args& a) {
                      device.OverrideReachability(a[0] == "on"
                                                      ? engine::Reachability::LocalAreaNetwork
                                                      : engine::Reachability::NotReachable);

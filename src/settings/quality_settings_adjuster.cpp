@@ -147,9 +147,8 @@ void QualitySettingsAdjuster::StartNewInterval() {
 
 void QualitySettingsAdjuster::AdjustResolution() {
   if (counter < 0 || counter > 3) return;
-  const float factor = kFactors[static_cast<size_t>(counter)];
-  const int w = Scaled(screenWidth, factor);
-  const int h = Scaled(screenHeight, factor);
+  const int w = WidthAt(counter);
+  const int h = HeightAt(counter);
   SetResolution(w, h, false);
   stepInForce = counter;
   Prefs::Batch([&] {
